@@ -1,0 +1,28 @@
+// The calculation run behind "Berechnung": eight field texts in, the rows of the result list out.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quaternion/quaternion.h"
+#include "app/runtime.h"
+
+struct ResultRow {
+    std::string text;  // Windows-1252: empty, a heading, or label + TAB + value text
+    bool hasValue = false;
+    Quaternion value;  // the row's value when hasValue (a real value sits in a)
+};
+
+struct CalculationResult {
+    // False when a fault arose while a field was read: the list keeps its previous rows.
+    bool listReplaced = false;
+    std::vector<ResultRow> rows;      // the rows appended, up to a fault
+    std::optional<FaultKind> fault;   // the fault that stopped the run
+};
+
+inline const std::array<std::string, 8> DefaultFieldTexts = {"1", "-2", "-1", "4", "3", "1", "-1", "1"};
+
+// Texts are the eight fields eq1..eq8 in Windows-1252.
+CalculationResult RunCalculation(const std::array<std::string, 8>& texts);

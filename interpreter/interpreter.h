@@ -1,0 +1,50 @@
+// The expression interpreter: a field's text (Windows-1252, 1-based positions) to a real number.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The interpreter's error byte; a later write replaces an earlier code.
+enum EvalErrorCode : std::uint8_t {
+    kEvalOk = 0,        // set before parsing, and by some built-ins
+    kEvalSyntax = 1,    // empty text, no valid factor, unknown operator character, unknown name
+    kEvalArithmetic = 2,  // guarded operators, domain errors of built-ins
+    kEvalValueNote = 3,   // written by two built-ins beside a valid value
+    kEvalTooLarge = 4,    // result above EvalLimit, runaway power, failed special function
+};
+
+// Process-wide interpreter state, shared by nested evaluations.
+extern std::uint8_t EvalError;
+extern double P, Q, R, K1, K2, K3, K4, K5;
+
+inline constexpr double EvalLimit = 1e10;
+
+struct SavedLevel;
+
+// The state of one evaluation.
+struct ParserState {
+    SavedLevel* SavedLevels = nullptr;
+    std::int32_t Pos = 1;
+    std::int32_t ScanPos = 1;
+    std::string Text;
+    std::int32_t Length = 0;
+    char Op = 0;
+    std::uint8_t OpPrec = 0;
+    std::uint8_t Level = 0;
+    char PendingOp = 0;
+    double Acc = 0;
+    double X = 0;
+    int Depth = 0;  // nested expressions opened so far, bounded to protect the stack
+};
+
+// Evaluates a field's text with X = x; read EvalError after the call.
+double EvaluateExpression(std::string text, double x);
+
+// The grammar's entry for bracketed expressions and function arguments.
+double ParseExpression(ParserState& state);
+
+// A built-in call with Pos on the first letter of its name; leaves Pos behind the call.
+double EvaluateBuiltin(ParserState& state);
+
+// One binary operator of the language.
+double ApplyOperator(char op, double a, double b);
