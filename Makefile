@@ -1,14 +1,22 @@
 # make run   - install what is missing, build, start the window (or print the default calculation)
-# make test  - install what is missing, build with warnings as errors, run every test
+# make test  - install what is missing, build with warnings as errors, run every test, then the
+#              same suite under AddressSanitizer + UndefinedBehaviorSanitizer and a short fuzz run
 # make build - configure and build in build/
+# make fuzz  - fuzz each target for FUZZ_SECONDS (default 1800)
+# make bench - build and run the benchmarks
 
 BUILD := build
+ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 1800
+FUZZ_SMOKE_SECONDS ?= 30
+FUZZ_TARGETS := evaluate calculation
 PACKAGES := g++ make cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
             libgl-dev libmuparser-dev clang libclang-rt-14-dev xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps configure configure-test
+.PHONY: run test build deps test-main test-sanitize test-fuzz fuzz fuzz-build bench
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -17,13 +25,8 @@ deps:
 	  $(SUDO) apt-get update -q && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q $$missing; \
 	fi
 
-configure:
+build:
 	cmake -S . -B $(BUILD) -DQUAT_WERROR=OFF
-
-configure-test:
-	cmake -S . -B $(BUILD) -DQUAT_WERROR=ON
-
-build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: deps build
@@ -34,6 +37,41 @@ run: deps build
 	  $(BUILD)/quaternionen-cli; \
 	fi
 
-test: deps configure-test
+test: deps test-main test-sanitize test-fuzz
+
+test-main:
+	cmake -S . -B $(BUILD) -DQUAT_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-sanitize:
+	cmake -S . -B $(ASAN_BUILD) -DQUAT_WERROR=ON -DQUAT_SANITIZE=ON -DQUAT_BENCHMARKS=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+fuzz-build:
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DQUAT_FUZZ=ON -DQUAT_GUI=OFF -DQUAT_TESTS=OFF \
+	  -DQUAT_BENCHMARKS=OFF -DQUAT_WERROR=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Replays the kept corpus, then fuzzes each target briefly from a scratch copy of it.
+test-fuzz: fuzz-build
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  echo "== replaying fuzz/corpus/$$t"; \
+	  $(FUZZ_BUILD)/fuzz/$${t}_fuzz -runs=0 fuzz/corpus/$$t; \
+	  work=$$(mktemp -d); cp fuzz/corpus/$$t/* $$work/; \
+	  echo "== fuzzing $$t for $(FUZZ_SMOKE_SECONDS) s"; \
+	  $(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SMOKE_SECONDS) -timeout=20 \
+	    -artifact_prefix=$$work/ -print_final_stats=1 $$work; \
+	  rm -rf $$work; \
+	done
+
+fuzz: deps fuzz-build
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus-$$t; \
+	  $(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=20 \
+	    -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 $(FUZZ_BUILD)/corpus-$$t fuzz/corpus/$$t; \
+	done
+
+bench: deps build
+	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
