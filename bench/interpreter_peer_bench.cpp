@@ -1,0 +1,212 @@
+// One-shot speed of the interpreter (parse and evaluate a fresh text once, as the calculator does)
+// against muparser on a generated corpus written in the subset both languages share with the same
+// meaning, and against a floor: a pass that only visits every character once and converts each
+// number, which no evaluator can beat.
+//
+// Usage: interpreter_peer_bench [--quick] [--only ours|peer|floor]
+//   --only runs just one side once over both corpora (for instruction counts under callgrind).
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <muParser.h>
+
+#include "app/runtime.h"
+#include "interpreter/interpreter.h"
+
+namespace {
+
+struct Text {
+    std::string ours;  // our language: upper-case names
+    std::string peer;  // muparser's spelling of the same expression
+};
+
+struct Generator {
+    std::mt19937_64 random{20261215};
+
+    int Pick(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
+
+    Text Number()
+    {
+        std::string digits = std::to_string(1 + Pick(999));
+        if (Pick(2)) digits += "." + std::to_string(Pick(1000));
+        return {digits, digits};
+    }
+
+    // Functions whose argument stays in their domain and whose value stays moderate.
+    Text Function(const Text& arg)
+    {
+        switch (Pick(7)) {
+        case 0: return {"SIN(" + arg.ours + ")", "sin(" + arg.peer + ")"};
+        case 1: return {"COS(" + arg.ours + ")", "cos(" + arg.peer + ")"};
+        case 2: return {"SQRT(ABS(" + arg.ours + "))", "sqrt(abs(" + arg.peer + "))"};
+        case 3: return {"EXP(SIN(" + arg.ours + "))", "exp(sin(" + arg.peer + "))"};
+        case 4: return {"LN(ABS(" + arg.ours + ")+1)", "ln(abs(" + arg.peer + ")+1)"};
+        case 5: return {"ABS(" + arg.ours + ")", "abs(" + arg.peer + ")"};
+        default: return {"ARCTAN(" + arg.ours + ")", "atan(" + arg.peer + ")"};
+        }
+    }
+
+    Text Factor(int depth)
+    {
+        const int kind = depth > 2 ? 0 : Pick(4);
+        if (kind == 0 || kind == 1) return Number();
+        if (kind == 2) return Function(Expression(depth + 1, 2));
+        const Text inner = Expression(depth + 1, 3);
+        return {"(" + inner.ours + ")", "(" + inner.peer + ")"};
+    }
+
+    Text Expression(int depth, int terms)
+    {
+        static constexpr char kOperators[] = {'+', '-', '*', '/'};
+        Text text = Factor(depth);
+        const int count = Pick(terms);
+        for (int i = 0; i < count; ++i) {
+            const char op = kOperators[Pick(4)];
+            const Text right = Factor(depth);
+            if (op == '/') {
+                text.ours += "/(ABS(" + right.ours + ")+1)";
+                text.peer += "/(abs(" + right.peer + ")+1)";
+            } else {
+                text.ours += op + right.ours;
+                text.peer += op + right.peer;
+            }
+        }
+        return text;
+    }
+
+    Text OfLength(std::size_t low, std::size_t high)
+    {
+        for (;;) {
+            Text text = Expression(0, 3);
+            while (text.ours.size() < low) {
+                const Text more = Expression(1, 3);
+                text.ours += "+" + more.ours;
+                text.peer += "+" + more.peer;
+            }
+            if (text.ours.size() <= high) return text;
+        }
+    }
+};
+
+std::vector<Text> Corpus(std::size_t count, std::size_t low, std::size_t high)
+{
+    Generator generator;
+    std::vector<Text> corpus;
+    corpus.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) corpus.push_back(generator.OfLength(low, high));
+    return corpus;
+}
+
+double Ours(const Text& text)
+{
+    return EvaluateExpression(text.ours, 1.0);
+}
+
+double Floor(const Text& text)
+{
+    const char* p = text.ours.data();
+    const char* end = p + text.ours.size();
+    double sum = 0;
+    while (p < end) {
+        if ((*p >= '0' && *p <= '9') || *p == '.') {
+            double value = 0;
+            const char* last = p;
+            while (last < end && ((*last >= '0' && *last <= '9') || *last == '.')) ++last;
+            std::from_chars(p, last, value);
+            sum += value;
+            p = last;
+        } else {
+            sum += *p++;
+        }
+    }
+    return sum;
+}
+
+struct Peer {
+    mu::Parser parser;
+    double operator()(const Text& text)
+    {
+        parser.SetExpr(text.peer);
+        return parser.Eval();
+    }
+};
+
+// The best of several passes over the corpus, in seconds.
+double TimePasses(const std::vector<Text>& corpus, const std::function<double(const Text&)>& evaluate, int passes)
+{
+    double best = 1e300;
+    volatile double sink = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        const auto start = std::chrono::steady_clock::now();
+        double sum = 0;
+        for (const Text& text : corpus) sum += evaluate(text);
+        const auto stop = std::chrono::steady_clock::now();
+        sink = sink + sum;
+        best = std::min(best, std::chrono::duration<double>(stop - start).count());
+    }
+    return best;
+}
+
+// Counts the texts whose values differ beyond a few units in the last place.
+int Disagreements(const std::vector<Text>& corpus, Peer& peer)
+{
+    int count = 0;
+    for (const Text& text : corpus) {
+        const double ours = Ours(text);
+        const double theirs = peer(text);
+        if (EvalError != 0) continue;  // our language's guards replaced a value; the peer has none
+        if (std::fabs(ours - theirs) > 1e-9 * std::max(1.0, std::fabs(theirs))) {
+            if (count < 5) std::printf("  differ: %s -> %.17g vs %.17g\n", text.ours.c_str(), ours, theirs);
+            ++count;
+        }
+    }
+    return count;
+}
+
+void Report(const char* name, const std::vector<Text>& corpus, int passes)
+{
+    Peer peer;
+    const int differ = Disagreements(corpus, peer);
+    const double ours = TimePasses(corpus, Ours, passes);
+    const double theirs = TimePasses(corpus, std::ref(peer), passes);
+    const double floor = TimePasses(corpus, Floor, passes);
+    std::printf("%s: %zu texts, values differ in %d\n", name, corpus.size(), differ);
+    std::printf("  ours %.1f ms, muparser %.1f ms, floor %.1f ms\n", ours * 1e3, theirs * 1e3, floor * 1e3);
+    std::printf("  speed over muparser %.1fx (goal >= 10), time over floor %.2fx (target <= 2.5)\n",
+                theirs / ours, ours / floor);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bool quick = false;
+    const char* only = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) only = argv[++i];
+    }
+    const auto shortTexts = Corpus(quick ? 10000 : 100000, 5, 30);
+    const auto longTexts = Corpus(quick ? 1000 : 10000, 200, 2000);
+
+    if (only) {
+        Peer peer;
+        double sum = 0;
+        for (const auto* corpus : {&shortTexts, &longTexts})
+            for (const Text& text : *corpus)
+                sum += std::strcmp(only, "ours") == 0 ? Ours(text) : std::strcmp(only, "peer") == 0 ? peer(text) : Floor(text);
+        std::printf("%s: checksum %g\n", only, sum);
+        return 0;
+    }
+    Report("short texts (5-30 characters)", shortTexts, quick ? 3 : 5);
+    Report("long texts (200-2000 characters)", longTexts, quick ? 3 : 5);
+    return 0;
+}
