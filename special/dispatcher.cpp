@@ -1,14 +1,126 @@
+// The special-function dispatcher, ln Γ and ψ.
+//
+// The dispatcher clears EvalError and the caller's failure flag, runs the routine selected by its
+// number and raises the flag when the routine failed; a failed routine's value is 0.
+//
+// ln Γ(x): the Lanczos approximation with six coefficients, ln(√(2π)·s) + (y + 1/2)·ln(y + 11/2)
+// − (y + 11/2) with y = x − 1; relative error of Γ about 2e-10 (so ln Γ(1) is about −3.4e-11, not
+// 0). Accepts −4.5 < x <= 20.5 where no shifted argument x .. x + 5 is 0 and the Lanczos sum is
+// positive (Γ(x) > 0); otherwise the flag.
+//
+// ψ(x): negative x by the reflection ψ(x) = ψ(1 − x) + π/tan(π(1 − x)); 0 < x <= 1e-5 by
+// −γ − 1/x; otherwise the recurrence ψ(y) = ψ(y + 1) − 1/y up to y >= 20, then the asymptotic
+// series ln y − 1/(2y) − Σ B₂ₖ/(2k y^2k), k = 1 to 8, error far below 1e-15 there. The flag at
+// x = 0 and for negative x within 1e-5 above a whole number in magnitude; a positive subnormal x
+// overflows when −γ − 1/x is stored.
 #include "special/dispatcher.h"
 
+#include <cmath>
+
+#include "app/runtime.h"
 #include "interpreter/interpreter.h"
 
-double EvalSpecialFunction(std::uint8_t, bool& failed, double, double)
+double EvalSpecialFunction(std::uint8_t number, bool& failed, double x, double /*second*/)
 {
+    failed = false;
     EvalError = kEvalOk;
+    double result = 0;
+    switch (number) {
+    case kSpecialLogGamma: result = LogGamma(x, failed); break;
+    case kSpecialBesselJ0: result = BesselJ0(x); break;
+    case kSpecialBesselJ1: result = BesselJ1(x); break;
+    case kSpecialDigamma: result = Digamma(x, failed); break;
+    default: break;
+    }
+    if (EvalError != kEvalOk) failed = true;
+    return result;
+}
+
+namespace {
+
+// Lanczos coefficients c_1 to c_6 for ln Γ(x), x > 0, six terms.
+constexpr double kLanczosCoefficients[] = {
+    76.18009173, -86.50532033, 24.01409822, -1.231739516, 0.00120858003, -0.00000536382,
+};
+constexpr long double kSqrtTwoPi = 2.50662827465L;
+constexpr double kLanczosShift = 5.5;
+constexpr double kLanczosShiftLimit = 25;
+
+double Fail(bool& failed)
+{
     failed = true;
     return 0;
 }
-double LogGamma(double, bool& failed) { failed = true; return 0; }
-double BesselJ0(double) { return 0; }
-double BesselJ1(double) { return 0; }
-double Digamma(double, bool& failed) { failed = true; return 0; }
+
+}  // namespace
+
+double LogGamma(double x, bool& failed)
+{
+    double y = Store(static_cast<long double>(x) - 1);
+    double t = Store(static_cast<long double>(y) + kLanczosShift);
+    if (t <= 0 || t > kLanczosShiftLimit) return Fail(failed);
+    t = Store((static_cast<long double>(y) + 0.5L) * Ln(t) - t);
+    double s = 1;
+    for (const double c : kLanczosCoefficients) {
+        y = Store(static_cast<long double>(y) + 1);
+        if (y == 0) return Fail(failed);
+        s = Store(s + c / static_cast<long double>(y));
+    }
+    if (kSqrtTwoPi * s <= 0) return Fail(failed);
+    return Store(Ln(kSqrtTwoPi * s) + t);
+}
+
+namespace {
+
+constexpr long double kPi = 3.1415926535897932385L;
+constexpr long double kReflectionFractionLimit = 0.00001L;
+constexpr long double kSmallArgumentLimit = 0.00001L;
+constexpr double kMinusEulerGamma = -0.5772156649015329;
+constexpr long double kMinusEulerGammaExtended = -0.5772156649015328606L;
+constexpr double kAsymptoticStart = 20;
+
+// B₂ₖ/(2k), k = 1 to 8: the asymptotic series of ψ in 1/y², degree 8. c1 and c7 are both 1/12,
+// one truncated, the other rounded in the last bit.
+constexpr long double kDigammaSeries[] = {
+    0.08333333333333333333L,
+    -0.008333333333333333333L,
+    0.003968253968253968254L,
+    -0.0041666666666666666664L,
+    0.0075757575757575757578L,
+    -0.021092796092796092796L,
+    0.083333333333333333336L,
+    -0.44325980392156862745L,
+};
+
+double DigammaByAsymptoticSeries(double x)
+{
+    double s = 0;
+    double y = x;
+    while (y < kAsymptoticStart) {
+        s = Store(s - 1 / static_cast<long double>(y));
+        y = Store(static_cast<long double>(y) + 1);
+    }
+    const double z = Store(1 / (static_cast<long double>(y) * y));
+    const auto& c = kDigammaSeries;
+    const double p = Store(
+        z * (c[0] + z * (c[1] + z * (c[2] + z * (c[3] + z * (c[4] + z * (c[5] + z * (c[6] + z * c[7]))))))));
+    return Store(Ln(y) + s - 0.5L / y - p);
+}
+
+}  // namespace
+
+double Digamma(double x, bool& failed)
+{
+    if (x < 0) {
+        const double magnitude = std::fabs(x);
+        const double fraction = Store(static_cast<long double>(magnitude) - std::trunc(magnitude));
+        if (fraction < kReflectionFractionLimit) return Fail(failed);
+        const long double oneMinusX = 1 - static_cast<long double>(x);
+        const long double q = Divide(kPi, Tan(kPi * oneMinusX));
+        return Store(Digamma(Store(oneMinusX), failed) + q);
+    }
+    if (x == 0) return Fail(failed);
+    if (x == 1) return kMinusEulerGamma;
+    if (x <= kSmallArgumentLimit) return Store(kMinusEulerGammaExtended - 1 / static_cast<long double>(x));
+    return DigammaByAsymptoticSeries(x);
+}
