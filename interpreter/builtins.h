@@ -1,0 +1,178 @@
+// The built-in function table of the expression language and the computations behind the names.
+//
+// A name is looked up by its first occurrence in BuiltinNames; the 1-based position at which it
+// occurs is its FunctionCode. Only positions where a name begins select a computation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "interpreter/interpreter.h"
+
+using FunctionCode = std::int32_t;
+
+// The order decides the lookup: wherever one name contains another, the shorter stands first.
+inline constexpr std::string_view BuiltinNames =
+    "SQR SQRT EXP LN ABS SI SIN COS TAN ARCCOS LG ARCTAN SINH COSH TANH INT SGN F1 F2 F3 F4 COT LD "
+    "ARCSIN ARSINH ARCOSH ARTANH SEC GAMMA GAUSS MCARLO CI EI BETA BESSJ0 BESSJ1 WURZEL WURZEL3 "
+    "EHOCH WURZEL4 W3 W4 LOG CSC WP F5 VORZEICHEN FRAC EXPP GAMMALN HEAVISIDE SINW COSW TANW COTW "
+    "ARCTANW ARCSINW GSUMME SN CN DN EULERPHI AI BI ARCCOT ARCSEC DIGAMMA TIME ARCCSC";
+
+inline constexpr FunctionCode kNoFunction = 0;
+
+// The position of the first occurrence of name in BuiltinNames, or kNoFunction.
+constexpr FunctionCode PositionOfName(std::string_view name)
+{
+    const auto at = BuiltinNames.find(name);
+    return at == std::string_view::npos ? kNoFunction : static_cast<FunctionCode>(at) + 1;
+}
+
+// True when code is the position at which one of the names begins.
+constexpr bool BeginsName(FunctionCode code)
+{
+    return code >= 1 && code <= static_cast<FunctionCode>(BuiltinNames.size()) &&
+           (code == 1 || BuiltinNames[static_cast<std::size_t>(code) - 2] == ' ');
+}
+
+// The codes of the built-ins, one per name; aliases share a computation.
+inline constexpr FunctionCode kSqr = 1;
+inline constexpr FunctionCode kSqrt = 5;
+inline constexpr FunctionCode kExp = 10;
+inline constexpr FunctionCode kLn = 14;
+inline constexpr FunctionCode kAbs = 17;
+inline constexpr FunctionCode kSi = 21;
+inline constexpr FunctionCode kSin = 24;
+inline constexpr FunctionCode kCos = 28;
+inline constexpr FunctionCode kTan = 32;
+inline constexpr FunctionCode kArccos = 36;
+inline constexpr FunctionCode kLg = 43;
+inline constexpr FunctionCode kArctan = 46;
+inline constexpr FunctionCode kSinh = 53;
+inline constexpr FunctionCode kCosh = 58;
+inline constexpr FunctionCode kTanh = 63;
+inline constexpr FunctionCode kInt = 68;
+inline constexpr FunctionCode kSgn = 72;
+inline constexpr FunctionCode kF1 = 76;
+inline constexpr FunctionCode kF2 = 79;
+inline constexpr FunctionCode kF3 = 82;
+inline constexpr FunctionCode kF4 = 85;
+inline constexpr FunctionCode kCot = 88;
+inline constexpr FunctionCode kLd = 92;
+inline constexpr FunctionCode kArcsin = 95;
+inline constexpr FunctionCode kArsinh = 102;
+inline constexpr FunctionCode kArcosh = 109;
+inline constexpr FunctionCode kArtanh = 116;
+inline constexpr FunctionCode kSec = 123;
+inline constexpr FunctionCode kGamma = 127;
+inline constexpr FunctionCode kGauss = 133;
+inline constexpr FunctionCode kMcarlo = 139;
+inline constexpr FunctionCode kCi = 146;
+inline constexpr FunctionCode kEi = 149;
+inline constexpr FunctionCode kBeta = 152;
+inline constexpr FunctionCode kBessj0 = 157;
+inline constexpr FunctionCode kBessj1 = 164;
+inline constexpr FunctionCode kWurzel = 171;
+inline constexpr FunctionCode kWurzel3 = 178;
+inline constexpr FunctionCode kEhoch = 186;
+inline constexpr FunctionCode kWurzel4 = 192;
+inline constexpr FunctionCode kW3 = 200;
+inline constexpr FunctionCode kW4 = 203;
+inline constexpr FunctionCode kLog = 206;
+inline constexpr FunctionCode kCsc = 210;
+inline constexpr FunctionCode kWp = 214;
+inline constexpr FunctionCode kF5 = 217;
+inline constexpr FunctionCode kVorzeichen = 220;
+inline constexpr FunctionCode kFrac = 231;
+inline constexpr FunctionCode kExpp = 236;
+inline constexpr FunctionCode kGammaln = 241;
+inline constexpr FunctionCode kHeaviside = 249;
+inline constexpr FunctionCode kSinw = 259;
+inline constexpr FunctionCode kCosw = 264;
+inline constexpr FunctionCode kTanw = 269;
+inline constexpr FunctionCode kCotw = 274;
+inline constexpr FunctionCode kArctanw = 279;
+inline constexpr FunctionCode kArcsinw = 287;
+inline constexpr FunctionCode kGsumme = 295;
+inline constexpr FunctionCode kSn = 302;
+inline constexpr FunctionCode kCn = 305;
+inline constexpr FunctionCode kDn = 308;
+inline constexpr FunctionCode kEulerphi = 311;
+inline constexpr FunctionCode kAi = 320;
+inline constexpr FunctionCode kBi = 323;
+inline constexpr FunctionCode kArccot = 326;
+inline constexpr FunctionCode kArcsec = 333;
+inline constexpr FunctionCode kDigamma = 340;
+inline constexpr FunctionCode kTime = 348;
+inline constexpr FunctionCode kArccsc = 353;
+
+// The state of the random generator; 0 at start, advanced by every draw.
+extern std::uint32_t RandomState;
+
+// The texts of the user functions F1 to F5 (index 0 to 4); empty unless someone assigns them.
+extern std::array<std::string, 5> UserFunctionTexts;
+
+// Reads the name at Pos, moves Pos just past the "(" behind it and returns its code; an unknown
+// name sets EvalError to 1.
+FunctionCode LookupBuiltin(ParserState& state);
+
+// The common rejection of an argument outside a function's domain: EvalError 2, value 0.
+double DomainError();
+
+// The computations; x is the evaluated argument, the result is the call's value.
+
+// Powers, roots, exponentials, logarithms, rounding and sign.
+double BuiltinSqr(double x);
+double BuiltinSqrt(double x);
+double BuiltinWurzel3(double x);
+double BuiltinWurzel4(double x);
+double BuiltinWp(double x);
+double BuiltinExp(double x);
+double BuiltinExpp(double x);
+double BuiltinLn(double x);
+double BuiltinLg(double x);
+double BuiltinLd(double x);
+double BuiltinLog(double x);
+double BuiltinAbs(double x);
+double BuiltinInt(double x);
+double BuiltinFrac(double x);
+double BuiltinSgn(double x);
+double BuiltinHeaviside(double x);
+
+// Trigonometric and hyperbolic functions.
+double BuiltinSin(double x);
+double BuiltinCos(double x);
+double BuiltinTan(double x);
+double BuiltinCot(double x);
+double BuiltinSec(double x);
+double BuiltinCsc(double x);
+double BuiltinSinw(double x);
+double BuiltinCosw(double x);
+double BuiltinTanw(double x);
+double BuiltinCotw(double x);
+double BuiltinArcsin(double x);
+double BuiltinArccos(double x);
+double BuiltinArctan(double x);
+double BuiltinArccot(double x);
+double BuiltinArcsec(double x);
+double BuiltinArccsc(double x);
+double BuiltinArctanw(double x);
+double BuiltinArcsinw(double x);
+double BuiltinSinh(double x);
+double BuiltinCosh(double x);
+double BuiltinTanh(double x);
+double BuiltinArsinh(double x);
+double BuiltinArcosh(double x);
+double BuiltinArtanh(double x);
+
+// Statistics, random numbers, time and user functions.
+double BuiltinGauss(double x);
+double BuiltinGsumme(double x);
+double BuiltinMcarlo(double x);
+double BuiltinTime(double x);
+double BuiltinUserFunction(int slot, double x);  // slot 1 to 5
+
+// The random generator's two draws; each first advances RandomState.
+double RandomReal();                           // in [0, 1)
+std::int32_t RandomInteger(std::uint32_t range);  // in [0, range), 0 for range 0, read as signed

@@ -1,0 +1,148 @@
+// Powers, roots, exponentials, logarithms, rounding and sign. Arithmetic runs in 80 bits from the
+// double argument; the value is rounded to a double once, when it is stored.
+#include <cmath>
+
+#include "app/runtime.h"
+#include "interpreter/builtins.h"
+
+namespace {
+
+// Beyond this the exponential is clamped, and exponents of WP and EXPP are rejected.
+constexpr long double kExponentLimit = 50;
+constexpr double kFractionLimit = 1e10;
+
+}  // namespace
+
+double BuiltinSqr(double x)
+{
+    if (x == 0) return 0;
+    if (std::fabs(x) >= EvalLimit) {
+        EvalError = kEvalArithmetic;
+        return EvalLimit;
+    }
+    const long double t = x;
+    return Store(t * t);
+}
+
+double BuiltinSqrt(double x)
+{
+    if (x < 0) return DomainError();
+    return Store(Sqrt(x));
+}
+
+// Defined for every x: the cube root of a negative number is the negative root of its magnitude.
+double BuiltinWurzel3(double x)
+{
+    if (x > 0) return Store(Exp(Ln(x) / 3));
+    if (x == 0) return 0;
+    return Store(-Exp(Ln(-static_cast<long double>(x)) / 3));
+}
+
+double BuiltinWurzel4(double x)
+{
+    if (x > 0) return Store(Exp(Ln(x) / 4));
+    if (x == 0) return 0;
+    return DomainError();
+}
+
+// The root of degree P.
+double BuiltinWp(double x)
+{
+    if (x <= 0) return DomainError();
+    if (P == 0) return DomainError();
+    const long double t = Ln(x) / P;
+    if (std::fabs(t) >= kExponentLimit) return DomainError();
+    return Store(Exp(t));
+}
+
+double BuiltinExp(double x)
+{
+    long double t = x;
+    if (t > kExponentLimit) {
+        t = kExponentLimit;
+        EvalError = kEvalTooLarge;
+    }
+    if (t < -kExponentLimit) {
+        t = -kExponentLimit;
+        EvalError = kEvalTooLarge;
+    }
+    return Store(Exp(t));
+}
+
+// P to the power x. P = 0 is left to the logarithm, which faults.
+double BuiltinExpp(double x)
+{
+    if (P < 0) return DomainError();
+    const long double t = Ln(P) * x;
+    if (t >= kExponentLimit) return DomainError();
+    return Store(Exp(t));
+}
+
+double BuiltinLn(double x)
+{
+    if (x <= 0) return DomainError();
+    return Store(Ln(x));
+}
+
+// ln(x)·log10(e), with the factor rounded to thirteen decimals: LG(10) is not exactly 1.
+constexpr long double kDecimalFactor = 0.4342944819033L;
+static_assert(kDecimalFactor == 0xD.E5BD8A937438FF3p-5L, "the 80-bit value nearest 0.4342944819033");
+
+double BuiltinLg(double x)
+{
+    if (x <= 0) return DomainError();
+    return Store(Ln(x) * kDecimalFactor);
+}
+
+// ln(x)·log2(e), with the factor rounded to twelve decimals.
+constexpr long double kBinaryFactor = 1.442695040889L;
+static_assert(kBinaryFactor == 0xB.8AA3B295C1D171Fp-3L, "the 80-bit value nearest 1.442695040889");
+
+double BuiltinLd(double x)
+{
+    if (x <= 0) return DomainError();
+    return Store(Ln(x) * kBinaryFactor);
+}
+
+// The logarithm of x to the base P.
+double BuiltinLog(double x)
+{
+    if (x <= 0 || P <= 0 || P == 1) return DomainError();
+    return Store(Ln(x) / Ln(P));
+}
+
+double BuiltinAbs(double x)
+{
+    return std::fabs(x);
+}
+
+double BuiltinInt(double x)
+{
+    const double value = std::floor(x);
+    EvalError = kEvalValueNote;
+    return value;
+}
+
+// x minus its whole-number part, so the fraction keeps the sign of x.
+double BuiltinFrac(double x)
+{
+    if (std::fabs(x) >= kFractionLimit) return DomainError();
+    const long double t = x;
+    return Store(t - std::trunc(t));
+}
+
+double BuiltinSgn(double x)
+{
+    EvalError = kEvalOk;
+    if (x == 0) return 0;
+    const long double t = x;
+    return Store(t / std::fabs(t));
+}
+
+double BuiltinHeaviside(double x)
+{
+    EvalError = kEvalValueNote;
+    if (x == 0) return 0.5;
+    const long double t = x;
+    return Store((std::fabs(t) / t + 1) / 2);
+}

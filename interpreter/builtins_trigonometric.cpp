@@ -1,0 +1,241 @@
+// Trigonometric and hyperbolic built-ins. Angles are in radians except for the argument of the
+// degree variants. Arithmetic runs in 80 bits; a value is rounded to a double where it is stored.
+#include <cmath>
+
+#include "app/runtime.h"
+#include "interpreter/builtins.h"
+
+namespace {
+
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+static_assert(kPi == 0xC.90FDAA22168C235p-2L, "the 80-bit value nearest pi");
+constexpr long double kHalfPi = 1.57079632679489661923132169163975144L;
+static_assert(kHalfPi == 0xC.90FDAA22168C235p-3L, "the 80-bit value nearest pi/2");
+// The exact values of the arc sine at ±1 are the double nearest pi/2.
+constexpr double kHalfPiDouble = 1.5707963267948966;
+static_assert(kHalfPiDouble == 0x1.921FB54442D18p0);
+
+constexpr long double kDegreesPerHalfTurn = 180;
+
+// Within this distance of 0 the arc cotangent is taken as pi/2 − arctan(x).
+constexpr long double kNearZero = 1e-10L;
+static_assert(kNearZero == 0xD.BE6FECEBDEDD5BFp-37L, "the 80-bit value nearest 1e-10");
+
+// Beyond this the hyperbolic functions give EvalLimit.
+constexpr long double kHyperbolicLimit = 50;
+
+long double DegreesToRadians(double x)
+{
+    return (x * kPi) / kDegreesPerHalfTurn;
+}
+
+// asin(t) := atan2(t, √(1 − t²)) and acos(t) := atan2(√(1 − t²), t), for |t| ≤ 1.
+long double ArcSine(long double t)
+{
+    return ArcTan2(t, Sqrt(1 - t * t));
+}
+
+long double ArcCosine(long double t)
+{
+    return ArcTan2(Sqrt(1 - t * t), t);
+}
+
+// Below this magnitude the hyperbolic primitives give their value at 0.
+constexpr long double kZeroTolerance = 1e-16L;
+static_assert(kZeroTolerance == 0xE.69594BEC44DE15Bp-57L, "the 80-bit value nearest 1e-16");
+
+long double HyperbolicSine(long double t)
+{
+    if (std::fabs(t) <= kZeroTolerance) return 0;
+    return (Exp(t) - Exp(-t)) / 2;
+}
+
+long double HyperbolicCosine(long double t)
+{
+    if (std::fabs(t) <= kZeroTolerance) return 1;
+    return (Exp(t) + Exp(-t)) / 2;
+}
+
+long double HyperbolicTangent(long double t)
+{
+    if (std::fabs(t) <= kZeroTolerance) return 0;
+    return HyperbolicSine(t) / HyperbolicCosine(t);
+}
+
+}  // namespace
+
+double BuiltinSin(double x)
+{
+    return Store(Sin(x));
+}
+
+double BuiltinCos(double x)
+{
+    return Store(Cos(x));
+}
+
+// Where the cosine is exactly 0 the call yields 0, without an error.
+double BuiltinTan(double x)
+{
+    if (Cos(x) == 0) return 0;
+    return Store(Tan(x));
+}
+
+// Where the sine is exactly 0 the call yields 0, without an error; a tiny x overflows on storing.
+double BuiltinCot(double x)
+{
+    const long double sine = Sin(x);
+    if (sine == 0) return 0;
+    return Store(Cos(x) / sine);
+}
+
+double BuiltinSec(double x)
+{
+    const long double cosine = Cos(x);
+    if (cosine == 0) return DomainError();
+    return Store(1 / cosine);
+}
+
+double BuiltinCsc(double x)
+{
+    const long double sine = Sin(x);
+    if (sine == 0) return DomainError();
+    return Store(1 / sine);
+}
+
+double BuiltinSinw(double x)
+{
+    return Store(Sin(DegreesToRadians(x)));
+}
+
+double BuiltinCosw(double x)
+{
+    return Store(Cos(DegreesToRadians(x)));
+}
+
+// The angle is rounded to a double first, so TANW(90) is a huge value rather than 0.
+double BuiltinTanw(double x)
+{
+    const double a = Store(DegreesToRadians(x));
+    if (Cos(a) == 0) return 0;
+    return Store(Tan(a));
+}
+
+double BuiltinCotw(double x)
+{
+    const double a = Store(DegreesToRadians(x));
+    const long double sine = Sin(a);
+    if (sine == 0) return 0;
+    return Store(Cos(a) / sine);
+}
+
+double BuiltinArcsin(double x)
+{
+    if (std::fabs(x) < 1) return Store(ArcSine(x));
+    if (x == 1) return kHalfPiDouble;
+    if (x == -1) return -kHalfPiDouble;
+    return DomainError();
+}
+
+double BuiltinArccos(double x)
+{
+    if (std::fabs(x) > 1) return DomainError();
+    return Store(ArcCosine(x));
+}
+
+double BuiltinArctan(double x)
+{
+    return Store(ArcTan(x));
+}
+
+double BuiltinArccot(double x)
+{
+    const long double t = x;
+    if (std::fabs(t) > kNearZero) return Store(ArcTan(1 / t));
+    return Store(kHalfPi - ArcTan(t));
+}
+
+// In [0, π]: negative arguments take the supplement.
+double BuiltinArcsec(double x)
+{
+    if (std::fabs(x) < 1) return DomainError();
+    const long double t = x;
+    const double a = Store(ArcTan(Sqrt((t - 1) * (t + 1))));
+    if (x > 0) return a;
+    return Store(kPi - a);
+}
+
+double BuiltinArccsc(double x)
+{
+    if (x >= 1 || x <= -1) return Store(ArcSine(1 / static_cast<long double>(x)));
+    return DomainError();
+}
+
+// The arc tangent moved into [0, π).
+double BuiltinArctanw(double x)
+{
+    double a = Store(ArcTan(x));
+    if (a < 0) a = Store(a + kPi);
+    return a;
+}
+
+// Non-negative arguments give asin(x), negative ones π/2 − asin(x); both ends give +π/2.
+double BuiltinArcsinw(double x)
+{
+    if (std::fabs(x) < 1) {
+        const long double t = x;
+        double a = Store(ArcTan(t / Sqrt(1 - t * t)));
+        if (a < 0) a = Store(kHalfPi - a);
+        return a;
+    }
+    if (x == 1 || x == -1) return kHalfPiDouble;
+    return DomainError();
+}
+
+double BuiltinSinh(double x)
+{
+    if (std::fabs(x) >= kHyperbolicLimit) {
+        EvalError = kEvalArithmetic;
+        return EvalLimit;
+    }
+    return Store(HyperbolicSine(x));
+}
+
+double BuiltinCosh(double x)
+{
+    if (std::fabs(x) >= kHyperbolicLimit) {
+        EvalError = kEvalArithmetic;
+        return EvalLimit;
+    }
+    return Store(HyperbolicCosine(x));
+}
+
+double BuiltinTanh(double x)
+{
+    if (std::fabs(x) >= kHyperbolicLimit) {
+        EvalError = kEvalSyntax;
+        return EvalLimit;
+    }
+    return Store(HyperbolicTangent(x));
+}
+
+// Unguarded: from −2^32 down the sum under the logarithm cancels to 0 and the logarithm faults.
+double BuiltinArsinh(double x)
+{
+    const long double t = x;
+    return Store(Ln(t + Sqrt(t * t + 1)));
+}
+
+double BuiltinArcosh(double x)
+{
+    if (x < 1) return DomainError();
+    const long double t = x;
+    return Store(Ln(t + Sqrt(t * t - 1)));
+}
+
+double BuiltinArtanh(double x)
+{
+    if (std::fabs(x) >= 1) return DomainError();
+    const long double t = x;
+    return Store(Ln((1 + t) / (1 - t)) / 2);
+}
