@@ -1,0 +1,196 @@
+// The binary operators of the expression language. Each works in 80 bits on its two stored
+// operands and stores its result once; the guarded cases write EvalError and return a substitute.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/runtime.h"
+#include "interpreter/interpreter.h"
+
+namespace {
+
+constexpr unsigned char kDot = 0xB7;  // "·", a second product sign
+
+constexpr long double kTwoTo63 = 0x1p63L;
+constexpr std::int64_t kTwoTo31 = std::int64_t{1} << 31;
+
+// Exclusive bound on the exponent of the step-by-step whole power.
+constexpr double kWholeExponentBound = 2147483647;
+// Beyond this the binomial loop would run for hours (and forever from 2^53 on, where b − 1 = b).
+constexpr double kLargestBinomialLower = 16777216;
+
+// Largest |y · ln |a|| that the power ("^") and the root ("\") accept; a negative base is held
+// to the root's limit for both.
+constexpr long double kPowerLimit = 16;
+constexpr long double kRootLimit = 15;
+
+double Guarded(EvalErrorCode code, double substitute)
+{
+    EvalError = code;
+    return substitute;
+}
+
+// Rounds a running product to a double; the overflow fault goes through Store.
+double StoreProduct(long double product)
+{
+    const double stored = static_cast<double>(product);
+    return std::isfinite(stored) ? stored : Store(product);
+}
+
+double GeometricMean(double a, double b)
+{
+    const long double product = static_cast<long double>(a) * b;
+    if (product < 0) return Guarded(kEvalArithmetic, 0);
+    return Store(Sqrt(product));
+}
+
+// The guard looks at the operands, not at the product.
+double Product(double a, double b)
+{
+    if (std::fabs(a) >= EvalLimit || std::fabs(b) >= EvalLimit) return Guarded(kEvalArithmetic, EvalLimit);
+    return Store(static_cast<long double>(a) * b);
+}
+
+double Quotient(double a, double b)
+{
+    if (b == 0) return Guarded(kEvalArithmetic, EvalLimit);
+    return Store(Divide(a, b));
+}
+
+// The remainder of the operands rounded to whole numbers, with the sign of the dividend.
+double Remainder(double a, double b)
+{
+    if (b == 0) return Guarded(kEvalArithmetic, EvalLimit);
+    if (std::fabs(a) >= kTwoTo63 || std::fabs(b) >= kTwoTo63) RaiseFault(FaultKind::InvalidOperation);
+    const std::int64_t ra = RoundToInt64(a);
+    const std::int64_t rb = RoundToInt64(b);
+    if (rb == 0) RaiseFault(FaultKind::IntegerZeroDivide);
+    return Store(static_cast<long double>(ra % rb));
+}
+
+// The sign that a zero product takes over the binomial rounds still to come: a round with the
+// current lower b > 0 runs ceil(b) times, and each round whose upper a carries a minus sign
+// flips it. The upper a counts down by exactly 1 while it is a whole step above 0 and below 2^53;
+// from 2^53 on it cannot reach 0 within the 2^24 rounds that are possible at most.
+double ZeroAfterBinomialRounds(double zero, double a, double b)
+{
+    const auto rounds = static_cast<std::int64_t>(std::ceil(b));
+    std::int64_t positiveRounds = 0;
+    if (!std::signbit(a))
+        positiveRounds = a >= 0x1p53 ? rounds : std::min(rounds, static_cast<std::int64_t>(a) + 1);
+    const bool flips = (rounds - positiveRounds) % 2 != 0;
+    return flips ? -zero : zero;
+}
+
+// a over b: r := r·a/b for b, b − 1, ... while b stays above 0.
+double Binomial(double a, double b)
+{
+    if (b > kLargestBinomialLower) return Guarded(kEvalArithmetic, EvalLimit);
+    double r = 1;
+    do {
+        if (EvalError == kEvalOk && b > 0) {
+            // From here on each round gives r back unchanged (a/b = 1), or keeps r at zero.
+            if (a == b) break;
+            if (r == 0) {
+                r = ZeroAfterBinomialRounds(r, a, b);
+                break;
+            }
+        }
+        if (b == 0)
+            EvalError = kEvalArithmetic;
+        else
+            r = Store(static_cast<long double>(r) * a / b);
+        if (r > EvalLimit) EvalError = kEvalArithmetic;
+        a = Store(static_cast<long double>(a) - 1);
+        b = Store(static_cast<long double>(b) - 1);
+    } while (b > 0 && EvalError == kEvalOk);
+    return EvalError != kEvalOk ? EvalLimit : r;
+}
+
+// Once a round leaves |r| unchanged, every later round does too; a negative base then only
+// flips the sign, once per round.
+double PowerWithFixedMagnitude(double r, double a, std::int64_t roundsLeft)
+{
+    if (roundsLeft == 0 || !std::signbit(a)) return r;
+    if (-r > EvalLimit) return Guarded(kEvalTooLarge, EvalLimit);
+    return roundsLeft % 2 == 0 ? r : -r;
+}
+
+// a^y for a whole y > 4 as y − 1 multiplications, each rounded to a double; only a product
+// above +EvalLimit stops it.
+double WholePower(double a, double y)
+{
+    const std::int64_t rounds = static_cast<std::int64_t>(y) - 1;
+    const long double base = a;
+    double r = a;
+    for (std::int64_t done = 1; done <= rounds; ++done) {
+        const double next = StoreProduct(r * base);
+        if (next > EvalLimit) return Guarded(kEvalTooLarge, EvalLimit);
+        if (std::fabs(next) == std::fabs(r)) return PowerWithFixedMagnitude(next, a, rounds - done);
+        r = next;
+    }
+    return r;
+}
+
+// The steps shared by "^" and "\"; limit bounds |y · ln |a|| for a positive base.
+double Power(double a, double y, long double limit)
+{
+    if (EvalError > kEvalSyntax) return Guarded(kEvalArithmetic, 0);
+
+    const long double x = a;
+    if (y == 0) return 1;
+    if (y == 1) return a;
+    if (y == 2) return Store(x * x);
+    if (y == 3) return Store(x * x * x);
+    if (y == 4) return Store((x * x) * (x * x));
+    if (y > 4 && std::fabs(y) < kWholeExponentBound && std::trunc(y) == y) return WholePower(a, y);
+
+    if (a == 0) return 0;
+    const long double exponent = y * Ln(std::fabs(x));
+    const long double t = std::fabs(exponent);
+    if (t > limit) return Guarded(kEvalArithmetic, 0);
+    if (a > 0) return Store(Exp(exponent));
+
+    // A negative base takes whole exponents only; the test converts y to a 64-bit integer.
+    if (std::fabs(y) >= kTwoTo63) RaiseFault(FaultKind::InvalidOperation);
+    const std::int64_t whole = TruncToInt64(y);
+    if (static_cast<double>(whole) != y || std::llabs(whole) >= kTwoTo31) return Guarded(kEvalArithmetic, 0);
+    if (t > kRootLimit) return Guarded(kEvalArithmetic, 0);
+    const long double magnitude = Exp(exponent);
+    return Store(whole % 2 == 0 ? magnitude : -magnitude);
+}
+
+// a \ b is a^(1/b).
+double Root(double a, double b)
+{
+    if (b == 0) return Guarded(kEvalArithmetic, 0);
+    const double y = Store(Divide(1.0L, b));
+    return Power(a, y, kRootLimit);
+}
+
+}  // namespace
+
+double ApplyOperator(char op, double a, double b)
+{
+    const long double x = a;
+    switch (static_cast<unsigned char>(op)) {
+    case '+': return Store(x + b);
+    case '-': return Store(x - b);
+    case '&': return Store((x + b) / 2);
+    case '#': return GeometricMean(a, b);
+    case '<': return a <= b ? a : b;
+    case '>': return a <= b ? b : a;
+    case ';':
+        P = b;
+        return a;
+    case '*':
+    case kDot: return Product(a, b);
+    case '/': return Quotient(a, b);
+    case '%': return Remainder(a, b);
+    case '~': return Binomial(a, b);
+    case '^': return Power(a, b, kPowerLimit);
+    case '\\': return Root(a, b);
+    default: return 0;
+    }
+}
