@@ -1,0 +1,338 @@
+// The main window under the offscreen platform: its start state, keys, the rows of a run and the
+// fault report.
+#include <array>
+#include <string>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/calculation.h"
+#include "app/encoding.h"
+#include "app/window/tpformx11.h"
+
+namespace {
+
+constexpr std::array<const char*, 8> FieldNames = {"eq1", "eq2", "eq3", "eq4", "eq5", "eq6", "eq7", "eq8"};
+
+QLineEdit* Field(const Tpformx11& form, const char* name)
+{
+    return form.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QListWidget* ResultList(const Tpformx11& form)
+{
+    return form.findChild<QListWidget*>(QStringLiteral("LB1"));
+}
+
+QPushButton* RunButton(const Tpformx11& form)
+{
+    return form.findChild<QPushButton*>(QStringLiteral("D8"));
+}
+
+void SetFields(Tpformx11& form, const QStringList& texts)
+{
+    for (std::size_t n = 0; n < FieldNames.size(); ++n) Field(form, FieldNames[n])->setText(texts[qsizetype(n)]);
+}
+
+QStringList ListRows(const Tpformx11& form)
+{
+    QStringList rows;
+    const QListWidget* list = ResultList(form);
+    for (int n = 0; n < list->count(); ++n) rows << list->item(n)->text();
+    return rows;
+}
+
+// What the calculation run itself gives for these field texts, as the list must show it.
+CalculationResult RunFor(const QStringList& texts)
+{
+    std::array<std::string, 8> engineTexts;
+    for (std::size_t n = 0; n < engineTexts.size(); ++n) engineTexts[n] = Utf8ToCp1252(texts[qsizetype(n)].toStdString());
+    return RunCalculation(engineTexts);
+}
+
+QStringList RowTexts(const CalculationResult& result)
+{
+    QStringList rows;
+    for (const ResultRow& row : result.rows) rows << QString::fromStdString(Cp1252ToUtf8(row.text));
+    return rows;
+}
+
+QStringList DefaultTexts()
+{
+    QStringList texts;
+    for (const std::string& text : DefaultFieldTexts) texts << QString::fromStdString(text);
+    return texts;
+}
+
+void SkipWithoutCalculationRun()
+{
+    if (RunFor(DefaultTexts()).rows.empty()) QSKIP("the calculation run gives no rows yet");
+}
+
+struct MessageReport {
+    bool shown = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Clicks "Berechnung"; a message box that the run opens is read and closed by its OK button.
+MessageReport ClickAndCloseMessage(Tpformx11& form)
+{
+    MessageReport report;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, &form, [&] {
+        auto* box = form.findChild<QMessageBox*>();
+        if (box == nullptr || !box->isVisible()) return;
+        report = {true, box->windowTitle(), box->text(), box->icon()};
+        box->button(QMessageBox::Ok)->click();
+    });
+    watcher.start();
+    RunButton(form)->click();
+    watcher.stop();
+    return report;
+}
+
+// The x of the rightmost dark pixel in a band of the picture, or -1.
+int RightmostInk(const QImage& image, const QRect& band)
+{
+    for (int x = band.right(); x >= band.left(); --x)
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) return x;
+    return -1;
+}
+
+}  // namespace
+
+class Tpformx11Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<Tpformx11>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void fieldAtStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("Q1 real part") << "eq1" << "1" << "Q1 Realteil";
+        QTest::newRow("Q1 i") << "eq2" << "-2" << "Q1 i-Anteil";
+        QTest::newRow("Q1 j") << "eq3" << "-1" << "Q1 j-Anteil";
+        QTest::newRow("Q1 k") << "eq4" << "4" << "Q1 k-Anteil";
+        QTest::newRow("Q2 real part") << "eq5" << "3" << "Q2 Realteil";
+        QTest::newRow("Q2 i") << "eq6" << "1" << "Q2 i-Anteil";
+        QTest::newRow("Q2 j") << "eq7" << "-1" << "Q2 j-Anteil";
+        QTest::newRow("Q2 k") << "eq8" << "1" << "Q2 k-Anteil";
+    }
+
+    void fieldAtStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, accessibleName);
+        const auto* field = form->findChild<QLineEdit*>(name);
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->accessibleName(), accessibleName);
+    }
+
+    void windowAtStart()
+    {
+        QCOMPARE(form->objectName(), QStringLiteral("pformx11"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Quaternionen"));
+        QCOMPARE(ResultList(*form)->count(), 0);
+        QCOMPARE(RunButton(*form)->text(), QStringLiteral("Berechnung"));
+        QVERIFY(RunButton(*form)->isDefault());
+        const QString memo = QStringLiteral(
+            "Ein Quaternion ist eine \n"
+            "Zahl der Form\n"
+            "  a + b·i + c·j + d·k, \n"
+            "wobei i, j und k drei \n"
+            "imaginäre Einheiten sind.\n"
+            "\n"
+            "Es gilt:\n"
+            "  i² = j² = k² = -1\n"
+            "  i·j = k , j·k = i , k·i = j\n"
+            "  j·i = -k, k·j = -i , i·k = -j\n"
+            "Die Multiplikation ist nicht \n"
+            "kommutativ.");
+        QCOMPARE(form->findChild<QPlainTextEdit*>(QStringLiteral("Me1"))->toPlainText(), memo);
+    }
+
+    void windowHasFixedSizeWithoutMinimiseOrMaximise()
+    {
+        const QSize clientArea(907, 603);
+        QCOMPARE(form->size(), clientArea);
+        QCOMPARE(form->minimumSize(), clientArea);
+        QCOMPARE(form->maximumSize(), clientArea);
+        form->resize(1000, 700);
+        QCOMPARE(form->size(), clientArea);
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    }
+
+    void tabVisitsFieldsMemoButtonList()
+    {
+        QStringList order;
+        QWidget* widget = Field(*form, "eq1");
+        do {
+            if ((widget->focusPolicy() & Qt::TabFocus) != 0) order << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != Field(*form, "eq1"));
+        const QStringList expected = {"eq1", "eq2", "eq3", "eq4", "eq5", "eq6", "eq7", "eq8", "Me1", "D8", "LB1"};
+        QCOMPARE(order, expected);
+    }
+
+    void enterKey_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("runs");
+        for (const char* name : FieldNames) QTest::newRow(name) << name << 1;
+        QTest::newRow("button") << "D8" << 1;
+        QTest::newRow("result list") << "LB1" << 1;
+        QTest::newRow("memo takes it for a new line") << "Me1" << 0;
+    }
+
+    void enterKey()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, runs);
+        auto* widget = form->findChild<QWidget*>(name);
+        QVERIFY(widget != nullptr);
+        widget->setFocus();
+        QSignalSpy clicks(RunButton(*form), &QPushButton::clicked);
+        QTest::keyClick(widget, Qt::Key_Return);
+        QCOMPARE(clicks.count(), runs);
+    }
+
+    void memoEnterStartsNewLine()
+    {
+        auto* memo = form->findChild<QPlainTextEdit*>(QStringLiteral("Me1"));
+        const int lines = memo->document()->blockCount();
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Enter);
+        QCOMPARE(memo->document()->blockCount(), lines + 1);
+    }
+
+    void escapeKeepsWindowOpen()
+    {
+        QTest::keyClick(Field(*form, "eq1"), Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+    }
+
+    void ctrlCCopiesSelectedRow()
+    {
+        QListWidget* list = ResultList(*form);
+        list->addItems({QString(), QStringLiteral("Quaternion 1\t1 -2 ·i -1 ·j +4 ·k"), QStringLiteral("Betrag\t4,6904")});
+        list->setCurrentRow(1);
+        list->setFocus();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Quaternion 1\t1 -2 ·i -1 ·j +4 ·k"));
+    }
+
+    // The value after the tab starts in one column whatever the label's length; rows are 14 pixels.
+    void valuesShareOneColumn()
+    {
+        QListWidget* list = ResultList(*form);
+        const QStringList rows = {QStringLiteral("\t1"), QStringLiteral("Betrag\t1"),
+                                  QStringLiteral("Kosinus hyperbolicus\t1")};
+        list->addItems(rows);
+        QCoreApplication::processEvents();  // lets the list lay out its new rows
+        const QImage picture = list->viewport()->grab().toImage();
+        QList<int> ends;
+        for (int n = 0; n < rows.size(); ++n) {
+            const QRect band = list->visualItemRect(list->item(n));
+            QCOMPARE(band.height(), 14);
+            ends << RightmostInk(picture, band);
+        }
+        QVERIFY(ends[0] > 0);
+        QCOMPARE(ends[1], ends[0]);
+        QCOMPARE(ends[2], ends[0]);
+    }
+
+    void clickShowsTheRowsOfTheRun()
+    {
+        SkipWithoutCalculationRun();
+        const QStringList expected = RowTexts(RunFor(DefaultTexts()));
+        RunButton(*form)->click();
+        QCOMPARE(ListRows(*form), expected);
+        QCOMPARE(ListRows(*form).size(), 38);
+        QCOMPARE(ListRows(*form)[1], QStringLiteral("Quaternion 1\t1 -2 ·i -1 ·j +4 ·k"));
+        QCOMPARE(ListRows(*form)[13], QStringLiteral("Quaternion Q1"));
+        RunButton(*form)->click();
+        QCOMPARE(ListRows(*form), expected);
+    }
+
+    void faultInTheRunKeepsTheRowsBefore_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero half to a negative power")
+            << QStringList{"0", "0", "0", "0", "-1", "2", "0", "0"} << 10
+            << QStringLiteral("Gleitkommadivision durch Null.");
+        QTest::newRow("power beyond the double range")
+            << QStringList{"10000000000", "-2", "-1", "4", "3", "1", "-1", "1"} << 11
+            << QStringLiteral("Gleitkommaüberlauf.");
+    }
+
+    void faultInTheRunKeepsTheRowsBefore()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, rows);
+        QFETCH(QString, message);
+        SkipWithoutCalculationRun();
+        SetFields(*form, texts);
+        const MessageReport report = ClickAndCloseMessage(*form);
+        QVERIFY(report.shown);
+        QCOMPARE(report.caption, QStringLiteral("Quaternionen"));
+        QCOMPARE(report.text, message);
+        QCOMPARE(report.icon, QMessageBox::Critical);
+        QCOMPARE(ListRows(*form), RowTexts(RunFor(texts)));
+        QCOMPARE(ListRows(*form).size(), rows);
+
+        // The window works as before.
+        SetFields(*form, DefaultTexts());
+        QVERIFY(!ClickAndCloseMessage(*form).shown);
+        QCOMPARE(ListRows(*form).size(), 38);
+    }
+
+    void faultWhileReadingAFieldKeepsThePreviousRows()
+    {
+        SkipWithoutCalculationRun();
+        RunButton(*form)->click();
+        const QStringList previous = ListRows(*form);
+        QVERIFY(!previous.isEmpty());
+        Field(*form, "eq8")->setText(QStringLiteral("5%0,3"));
+        const MessageReport report = ClickAndCloseMessage(*form);
+        QVERIFY(report.shown);
+        QCOMPARE(report.text, QStringLiteral("Division durch Null."));
+        QCOMPARE(ListRows(*form), previous);
+    }
+
+private:
+    std::unique_ptr<Tpformx11> form;
+};
+
+QTEST_MAIN(Tpformx11Test)
+#include "tpformx11_test.moc"
