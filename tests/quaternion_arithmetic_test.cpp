@@ -180,6 +180,17 @@ TEST(QuaternionArithmeticQuotient, DefaultInputsGiveTheDocumentedQuotient)
     EXPECT_NEAR(r.d, -14.0 / 3, 0x1p-50);
 }
 
+TEST(QuaternionArithmeticQuotient, LargeDividendRealPart)
+{
+    // e = 1e20 - 16 and f = 3: about -1 + 7/3·i - 5/3·j + (1e10 - 15)/3·k.
+    Quaternion r;
+    QuatDiv(kQ2, {1e10, -2, -1, 4}, r);
+    EXPECT_NEAR(r.a, -1 + 3e-10, 0x1p-52);
+    EXPECT_NEAR(r.b, 7.0 / 3 + 1e-10, 0x1p-51);
+    EXPECT_NEAR(r.c, -5.0 / 3 - 1e-10, 0x1p-52);
+    EXPECT_NEAR(r.d, (1e10 - 15) / 3, 0x1p-20);
+}
+
 TEST(QuaternionArithmeticQuotient, OfAQuaternionByItselfIsNotOne)
 {
     // e = 3 and f = 8: 2 + (7/3 - 7/8)·i + (5/8 + 5/3)·j + 0·k.
