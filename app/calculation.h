@@ -24,5 +24,13 @@ struct CalculationResult {
 
 inline const std::array<std::string, 8> DefaultFieldTexts = {"1", "-2", "-1", "4", "3", "1", "-1", "1"};
 
-// Texts are the eight fields eq1..eq8 in Windows-1252.
+// The value of one field: ASCII letters upper-cased, "," read as ".", evaluated with X = 1; a text
+// the interpreter rejects counts as 0. A floating-point fault of the evaluation passes on.
+double ReadInput(const std::string& text);
+
+// Appends label + TAB + the quaternion's text as the last row.
+void AddResultRow(std::vector<ResultRow>& rows, const std::string& label, const Quaternion& value);
+
+// Texts are the eight fields eq1..eq8 in Windows-1252. Faults do not escape: they end the run and
+// are reported in the result.
 CalculationResult RunCalculation(const std::array<std::string, 8>& texts);

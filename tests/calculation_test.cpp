@@ -1,0 +1,222 @@
+// The calculation run: reading the fields, the rows of the result list, left-out rows and faults.
+// The full default list is checked character for character through the command line
+// (cli_calc_test.cpp); here the run's record itself is checked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/calculation.h"
+
+namespace {
+
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
+// ---------------------------------------------------------------------------------------------
+// One field.
+
+struct FieldCase {
+    const char* name;
+    const char* text;  // Windows-1252
+    double value;
+};
+
+std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << c.name; }
+
+class CalculationReadInput : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(CalculationReadInput, GivesTheFieldsValue)
+{
+    EXPECT_EQ(ReadInput(GetParam().text), GetParam().value);
+}
+
+constexpr FieldCase kFieldCases[] = {
+    {"PlainNumber", "4", 4},
+    {"NegativeNumber", "-2", -2},
+    {"EmptyFieldIsZero", "", 0},
+    {"DecimalCommaIsAPoint", "2,5", 2.5},
+    {"LowerCaseVariableIsXWhichIsOne", "x", 1},
+    {"CommaAndVariable", "2,5+x", 3.5},
+    {"AboveTheInterpretersLimitIsZero", "20000000000", 0},
+    {"AtTheInterpretersLimit", "10000000000", 10000000000},
+    {"SyntaxErrorIsZero", "2+", 0},
+    {"LowerCaseName", "sin(1)", 0.8414709848078965},  // sin 1 = 0.84147098480789650665...
+    {"UpperCaseName", "SIN(1)", 0.8414709848078965},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, CalculationReadInput, testing::ValuesIn(kFieldCases), CaseName<FieldCase>);
+
+// ---------------------------------------------------------------------------------------------
+// Whole runs.
+
+std::array<std::string, 8> Fields(std::array<const char*, 8> texts)
+{
+    std::array<std::string, 8> fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = texts[i];
+    return fields;
+}
+
+std::vector<std::string> TextsOf(const CalculationResult& result)
+{
+    std::vector<std::string> texts;
+    for (const ResultRow& row : result.rows) texts.push_back(row.text);
+    return texts;
+}
+
+// The labels of the rows under the heading "Quaternion Q1".
+std::vector<std::string> SectionQ1Labels(const CalculationResult& result)
+{
+    std::vector<std::string> labels;
+    bool inSection = false;
+    for (const ResultRow& row : result.rows) {
+        if (row.text == "Quaternion Q1") { inSection = true; continue; }
+        if (inSection && row.text.empty()) break;
+        if (inSection) labels.push_back(row.text.substr(0, row.text.find('\t')));
+    }
+    return labels;
+}
+
+TEST(CalculationRun, DefaultFieldsGiveTheFullListButTheUndefinedQuotient)
+{
+    const CalculationResult result = RunCalculation(DefaultFieldTexts);
+    EXPECT_TRUE(result.listReplaced);
+    EXPECT_FALSE(result.fault);
+    ASSERT_EQ(result.rows.size(), 38u);
+    EXPECT_EQ(result.rows[0].text, "");
+    EXPECT_FALSE(result.rows[0].hasValue);
+    EXPECT_EQ(result.rows[1].text, "Quaternion 1\t1 -2 \xB7i -1 \xB7j +4 \xB7k");
+    EXPECT_EQ(result.rows[9].text, "Quotient Q2/Q1\t-0,9333 +2,5333 \xB7i -1,8667 \xB7j -4,6667 \xB7k");
+    EXPECT_EQ(result.rows[13].text, "Quaternion Q1");
+    EXPECT_FALSE(result.rows[13].hasValue);
+    EXPECT_EQ(result.rows[26].text, "Quaternion Q2");
+}
+
+TEST(CalculationRun, ResultRowsCarryTheirValues)
+{
+    const CalculationResult result = RunCalculation(DefaultFieldTexts);
+    ASSERT_EQ(result.rows.size(), 38u);
+    const ResultRow& q1 = result.rows[1];
+    ASSERT_TRUE(q1.hasValue);
+    EXPECT_EQ(q1.value.a, 1);
+    EXPECT_EQ(q1.value.b, -2);
+    EXPECT_EQ(q1.value.c, -1);
+    EXPECT_EQ(q1.value.d, 4);
+    // The absolute value of Q1 is the square root of 22, a real row.
+    const ResultRow& absolute = result.rows[14];
+    ASSERT_EQ(absolute.text, "Betrag\t4,6904");
+    ASSERT_TRUE(absolute.hasValue);
+    EXPECT_EQ(absolute.value.a, std::sqrt(22.0));
+    EXPECT_EQ(absolute.value.b, 0);
+    EXPECT_EQ(absolute.value.c, 0);
+    EXPECT_EQ(absolute.value.d, 0);
+}
+
+TEST(CalculationRun, ASecondRunGivesTheIdenticalList)
+{
+    EXPECT_EQ(TextsOf(RunCalculation(DefaultFieldTexts)), TextsOf(RunCalculation(DefaultFieldTexts)));
+}
+
+struct RunCase {
+    const char* name;
+    std::array<const char*, 8> fields;
+    std::size_t rowCount;
+    std::optional<FaultKind> fault;
+    std::vector<std::pair<std::size_t, std::string>> rows;  // 1-based row number and its text
+    std::vector<std::string> missingInSectionQ1;
+};
+
+std::ostream& operator<<(std::ostream& out, const RunCase& c) { return out << c.name; }
+
+class CalculationRunCase : public testing::TestWithParam<RunCase> {};
+
+TEST_P(CalculationRunCase, GivesTheRowsAndTheFault)
+{
+    const RunCase& c = GetParam();
+    const CalculationResult result = RunCalculation(Fields(c.fields));
+    EXPECT_TRUE(result.listReplaced);
+    EXPECT_EQ(result.fault, c.fault);
+    ASSERT_EQ(result.rows.size(), c.rowCount);
+    for (const auto& [number, text] : c.rows) EXPECT_EQ(result.rows[number - 1].text, text) << "row " << number;
+    const std::vector<std::string> labels = SectionQ1Labels(result);
+    for (const std::string& missing : c.missingInSectionQ1)
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), missing), 0) << missing;
+}
+
+const RunCase kRunCases[] = {
+    {"ZeroBaseToANegativePowerDividesByZero",
+     {"0", "0", "0", "0", "-1", "2", "0", "0"},
+     10,
+     FaultKind::ZeroDivide,
+     {{1, ""},
+      {2, "Quaternion 1\t0"},
+      {3, "Quaternion 2\t-1 +2 \xB7i"},
+      {4, ""},
+      {5, "Summe Q1+Q2\t-1 +2 \xB7i"},
+      {6, "Differenz Q1-Q2\t1 -2 \xB7i"},
+      {7, "Differenz Q2-Q1\t-1 +2 \xB7i"},
+      {8, "Produkt Q1\xB7Q2\t0"},
+      {9, "Produkt Q2\xB7Q1\t0"},
+      {10, "Quotient Q1/Q2\t0"}},
+     {}},
+    // Q1 = 1e10 - 2i - j + 4k: the sums and products are whole numbers, exact in 80 bits.
+    {"HugeExponentOverflows",
+     {"10000000000", "-2", "-1", "4", "3", "1", "-1", "1"},
+     11,
+     FaultKind::Overflow,
+     {{2, "Quaternion 1\t1,000E+0010 -2 \xB7i -1 \xB7j +4 \xB7k"},
+      {5, "Summe Q1+Q2\t1,000E+0010 -1 \xB7i -2 \xB7j +5 \xB7k"},
+      {6, "Differenz Q1-Q2\t1,000E+0010 -3 \xB7i +3 \xB7k"},
+      {7, "Differenz Q2-Q1\t-1,000E+0010 +3 \xB7i -3 \xB7k"},
+      // 29999999997, 9999999991, -10000000009, 10000000009
+      {8, "Produkt Q1\xB7Q2\t3,000E+0010 + 1,000E+0010 \xB7i -1,000E+0010 \xB7j + 1,000E+0010 \xB7k"},
+      // 29999999997, 9999999997, -9999999997, 10000000015
+      {9, "Produkt Q2\xB7Q1\t3,000E+0010 + 1,000E+0010 \xB7i -1,000E+0010 \xB7j + 1,000E+0010 \xB7k"},
+      {10, "Quotient Q2/Q1\t-1 +2,3333 \xB7i -1,6667 \xB7j + 3,333E+0009 \xB7k"},
+      {11, "Potenz Q1^Q2\t1,000E+0030 -6,000E+0020 \xB7i -3,000E+0020 \xB7j + 1,200E+0021 \xB7k"}},
+     {}},
+    {"HalfWithModulusZeroHasNoLogarithm",
+     {"1", "0", "0", "1", "3", "1", "-1", "1"},
+     36,
+     std::nullopt,
+     {{2, "Quaternion 1\t1 +1 \xB7k"}, {15, "Quadrat\t+2 \xB7k"}},
+     {"Logarithmus ln Q"}},
+    {"QuarterPiHalvesHaveNoLogarithmNorTangent",
+     {"0.7853981633974483", "0", "0", "-0.7853981633974483", "3", "1", "-1", "1"},
+     35,
+     std::nullopt,
+     // Q1's halves are pi/2 and 0: (pi/2)^3 / 2 = 1.93789229251873...
+     {{10, "Potenz Q1^Q2\t1,9379 -1,9379 \xB7k"}},
+     {"Logarithmus ln Q", "Tangens"}},
+    {"HalfPiHasNoTangent",
+     {"1.5707963267948966", "0", "0", "0", "3", "1", "-1", "1"},
+     36,
+     std::nullopt,
+     {{19, "Sinus\t1"},
+      {20, "Kosinus\t0"},  // cos(pi/2) leaves a tiny "+0" that loses its plus
+      // sinh(pi/2) = 2.30129890230729...
+      {21, "Sinus hyperbolicus\t2,3013"}},
+     {"Tangens"}},
+};
+INSTANTIATE_TEST_SUITE_P(FurtherInputs, CalculationRunCase, testing::ValuesIn(kRunCases), CaseName<RunCase>);
+
+TEST(CalculationRun, FaultWhileAFieldIsReadKeepsThePreviousList)
+{
+    // A number token beyond the double range overflows while the last field is read.
+    std::array<std::string, 8> fields = DefaultFieldTexts;
+    fields[7] = "1" + std::string(309, '0');
+    const CalculationResult result = RunCalculation(fields);
+    EXPECT_FALSE(result.listReplaced);
+    EXPECT_TRUE(result.rows.empty());
+    EXPECT_EQ(result.fault, FaultKind::Overflow);
+}
+
+}  // namespace
