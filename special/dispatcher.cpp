@@ -4,9 +4,10 @@
 // number and raises the flag when the routine failed; a failed routine's value is 0.
 //
 // ln Γ(x): the Lanczos approximation with six coefficients, ln(√(2π)·s) + (y + 1/2)·ln(y + 11/2)
-// − (y + 11/2) with y = x − 1; relative error of Γ about 2e-10 (so ln Γ(1) is about −3.4e-11, not
-// 0). Accepts −4.5 < x <= 20.5 where no shifted argument x .. x + 5 is 0 and the Lanczos sum is
-// positive (Γ(x) > 0); otherwise the flag.
+// − (y + 11/2) with y = x − 1; with the ten-digit coefficients the error of ln Γ grows from
+// −3.4e-11 at x = 1 (ln Γ(1) is not 0) to about −2.1e-10 above 10. Accepts −4.5 < x <= 20.5
+// where no shifted argument x .. x + 5 is 0 and the Lanczos sum is positive (Γ(x) > 0);
+// otherwise the flag. Negative arguments get no reflection, so there the value is rougher.
 //
 // ψ(x): negative x by the reflection ψ(x) = ψ(1 − x) + π/tan(π(1 − x)); 0 < x <= 1e-5 by
 // −γ − 1/x; otherwise the recurrence ψ(y) = ψ(y + 1) − 1/y up to y >= 20, then the asymptotic
