@@ -13,7 +13,8 @@ namespace {
 // Digits the conversions keep before they round to the digits they show.
 constexpr int kConversionDigits = 18;
 // Every double is a multiple of 2^-1074, so this many decimals hold its exact value.
-constexpr int kExactFractionDigits = 1074;
+constexpr int kMaxExactFractionDigits = 1074;
+constexpr int kMantissaBits = 52;
 constexpr int kExponentDigits = 4;
 constexpr int kMinSignificant = 2;
 constexpr int kMaxSignificant = 18;
@@ -33,22 +34,28 @@ struct DecimalDigits {
 
 enum class Rounding { NearestEven, HalfUp };
 
+// Decimals that hold the exact value of |x|: its lowest bit is at most 52 places below its
+// leading bit, and never below 2^-1074.
+int ExactFractionDigits(double magnitude)
+{
+    if (magnitude == 0) return 0;
+    return std::clamp(kMantissaBits - std::ilogb(magnitude), 0, kMaxExactFractionDigits);
+}
+
 // The exact decimal expansion of |x|; a magnitude below 1 starts with the single integer digit 0.
 DecimalDigits ExactMagnitude(double x)
 {
+    const double magnitude = std::fabs(x);
     std::array<char, 1500> buffer;
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
-                                         std::chars_format::fixed, kExactFractionDigits);
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                         std::chars_format::fixed, ExactFractionDigits(magnitude));
     if (ec != std::errc()) std::abort();  // the buffer holds the longest double
     const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const auto point = text.find('.');
+    const auto point = std::min(text.find('.'), text.size());
     DecimalDigits d;
     d.pointPos = static_cast<int>(point);
     d.digits.assign(text.substr(0, point));
-    d.digits.append(text.substr(point + 1));
-    const auto lastNonZero = d.digits.find_last_not_of('0');
-    const std::size_t keep = lastNonZero == std::string::npos ? 0 : lastNonZero + 1;
-    d.digits.resize(std::max(keep, static_cast<std::size_t>(d.pointPos)));
+    if (point < text.size()) d.digits.append(text.substr(point + 1));
     return d;
 }
 
