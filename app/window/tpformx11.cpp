@@ -20,6 +20,7 @@
 
 namespace {
 
+constexpr int WindowFontPixels = 12;
 constexpr int ListItemHeight = 14;
 constexpr int ListTabWidth = 110;  // dialog units
 constexpr int ListTextMargin = 2;  // pixels left of every row's text
@@ -34,7 +35,21 @@ int TabStopPixels(const QFontMetrics& metrics)
     return (ListTabWidth * averageWidth + 2) / 4;
 }
 
-// Where the text after the tab starts: the first tab stop beyond the label.
+// A row of the result list: the label, and the value text when the row has a tab.
+struct RowColumns {
+    QString label;
+    QString value;
+    bool hasValue = false;
+};
+
+RowColumns SplitRow(const QString& text)
+{
+    const qsizetype tab = text.indexOf(Tab);
+    if (tab < 0) return {text, QString(), false};
+    return {text.left(tab), text.mid(tab + 1), true};
+}
+
+// Where the value starts: the first tab stop beyond the label.
 int ValueOffset(const QFontMetrics& metrics, const QString& label)
 {
     const int tabStop = TabStopPixels(metrics);
@@ -44,8 +59,7 @@ int ValueOffset(const QFontMetrics& metrics, const QString& label)
     return offset;
 }
 
-// Draws a row of the result list with its label and value in two columns, as the list box's tab
-// stop puts them; a row without a tab is drawn as it stands.
+// Draws the rows of the result list with every value at the list's tab stop.
 class ResultRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -54,46 +68,44 @@ public:
     {
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
-        const QString text = item.text;
-        item.text.clear();
+        const RowColumns row = SplitRow(item.text);
+        item.text.clear();  // the background and selection only; the text follows in two columns
         const QWidget* view = item.widget;
         QStyle* style = view != nullptr ? view->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
 
-        const qsizetype tab = text.indexOf(Tab);
-        const QString label = text.left(tab);
-        const QFontMetrics metrics(item.font);
-        QRect labelRect = item.rect.adjusted(ListTextMargin, 0, 0, 0);
         const bool selected = (item.state & QStyle::State_Selected) != 0;
+        const QRect labelRect = item.rect.adjusted(ListTextMargin, 0, 0, 0);
+        constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
         painter->save();
         painter->setFont(item.font);
         painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-        painter->drawText(labelRect, flags, label);
-        if (tab >= 0) {
-            const QRect valueRect = labelRect.adjusted(ValueOffset(metrics, label), 0, 0, 0);
-            painter->drawText(valueRect, flags, text.mid(tab + 1));
+        painter->drawText(labelRect, flags, row.label);
+        if (row.hasValue) {
+            const int valueOffset = ValueOffset(QFontMetrics(item.font), row.label);
+            painter->drawText(labelRect.adjusted(valueOffset, 0, 0, 0), flags, row.value);
         }
         painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const QString text = index.data(Qt::DisplayRole).toString();
+        const RowColumns row = SplitRow(index.data(Qt::DisplayRole).toString());
         const QFontMetrics metrics(option.font);
-        const qsizetype tab = text.indexOf(Tab);
-        const QString label = text.left(tab);
-        int width = ListTextMargin + metrics.horizontalAdvance(label);
-        if (tab >= 0) width = ListTextMargin + ValueOffset(metrics, label) + metrics.horizontalAdvance(text.mid(tab + 1));
-        return {width, ListItemHeight};
+        int width = metrics.horizontalAdvance(row.label);
+        if (row.hasValue) width = ValueOffset(metrics, row.label) + metrics.horizontalAdvance(row.value);
+        return {ListTextMargin + width, ListItemHeight};
     }
 };
 
-// Text measured in whole pixels per character, as the layout was designed; with fractional
-// advances the blanks of the "+ ... · i" captions come out too narrow and the edit box hides the dot.
-void UseWholePixelAdvances(QWidget& window)
+// The form description names the family (its substitute where the system lacks it); the height
+// is 12 pixels on every screen, and characters advance by whole pixels as the layout was designed
+// for: with fractional advances the blanks of the "+ ... · i" captions come out narrower and the
+// edit box hides the dot.
+void SetWindowFontHeight(QWidget& window)
 {
     QFont font = window.font();
+    font.setPixelSize(WindowFontPixels);
     font.setHintingPreference(QFont::PreferFullHinting);
     window.setFont(font);
 }
@@ -136,7 +148,7 @@ Tpformx11::Tpformx11(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tpformx11>())
 {
     ui->setupUi(this);
-    UseWholePixelAdvances(*this);
+    SetWindowFontHeight(*this);
     FitLabelsToText(*ui->P22);
     // Fixed size with a close button and the system menu only: no minimise, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
