@@ -1,0 +1,66 @@
+// Reading a built-in name: where the name ends, which code it selects and where parsing goes on.
+#include <gtest/gtest.h>
+
+#include "interpreter/builtins.h"
+#include "interpreter/interpreter.h"
+
+namespace {
+
+struct LookupCase {
+    const char* name;
+    const char* text;
+    std::int32_t pos;       // on the first letter of the name
+    FunctionCode code;
+    bool selects;           // the code is the start of a name
+    std::int32_t posAfter;  // just past the "(", or Length + 2 without one
+    std::uint8_t error;
+};
+
+std::ostream& operator<<(std::ostream& out, const LookupCase& c)
+{
+    return out << c.name;
+}
+
+class BuiltinLookup : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(BuiltinLookup, ReadsTheNameUpToTheBracket)
+{
+    const LookupCase& c = GetParam();
+    ParserState state;
+    state.Text = c.text;
+    state.Length = static_cast<std::int32_t>(state.Text.size());
+    state.Pos = c.pos;
+    const std::uint8_t saved = EvalError;
+    EvalError = kEvalOk;
+    const FunctionCode code = LookupBuiltin(state);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(BeginsName(code), c.selects);
+    EXPECT_EQ(state.Pos, c.posAfter);
+    EXPECT_EQ(EvalError, c.error);
+    EvalError = saved;
+}
+
+const LookupCase kLookups[] = {
+    {"FullName", "SIN(1)", 1, kSin, true, 5, kEvalOk},
+    {"NameInsideAnExpression", "2*COSH(1)", 3, kCosh, true, 8, kEvalOk},
+    {"ContainedNameStandsFirst", "SI(1)", 1, kSi, true, 4, kEvalOk},
+    {"LongerNameAfterTheShorter", "GAMMALN(3)", 1, kGammaln, true, 9, kEvalOk},
+    {"LeadingPartSelectsTheFirstEntry", "WURZE(9)", 1, kWurzel, true, 7, kEvalOk},
+    {"SingleLetter", "S(3)", 1, kSqr, true, 3, kEvalOk},
+    {"LastName", "ARCCSC(2)", 1, kArccsc, true, 8, kEvalOk},
+    // Found, but inside ABS: the position selects nothing, and the caller reports it.
+    {"InsideAnEntry", "B(1)", 1, 18, false, 3, kEvalOk},
+    {"InsideSqrt", "T(1)", 1, 8, false, 3, kEvalOk},
+    {"NotFound", "SINX(1)", 1, kNoFunction, false, 6, kEvalSyntax},
+    {"OperatorsBelongToTheName", "A+SIN(1)", 1, kNoFunction, false, 7, kEvalSyntax},
+    // Without a bracket the name runs to the end, and parsing goes on beyond it.
+    {"NoBracket", "1+SIN", 3, kSin, true, 7, kEvalOk},
+    {"NoBracketUnknown", "1+SINX", 3, kNoFunction, false, 8, kEvalSyntax},
+    {"OnlyTheNextBracketCounts", "LOG(8;LN(2))", 1, kLog, true, 5, kEvalOk},
+};
+INSTANTIATE_TEST_SUITE_P(Names, BuiltinLookup, ::testing::ValuesIn(kLookups),
+                         [](const ::testing::TestParamInfo<LookupCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+}  // namespace
