@@ -190,6 +190,61 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     }
 
+    void controlGeometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("left panel") << "P22" << QRect(0, 0, 201, 603);
+        QTest::newRow("right panel") << "P23" << QRect(201, 0, 706, 603);
+        QTest::newRow("heading panel") << "P24" << QRect(0, 0, 706, 41);
+        QTest::newRow("margin panel") << "P25" << QRect(0, 41, 16, 562);
+        QTest::newRow("result list") << "LB1" << QRect(16, 41, 690, 562);
+        QTest::newRow("Q1 real part") << "eq1" << QRect(56, 44, 105, 22);
+        QTest::newRow("Q1 k") << "eq4" << QRect(56, 128, 105, 22);
+        QTest::newRow("Q2 real part") << "eq5" << QRect(56, 164, 105, 22);
+        QTest::newRow("Q2 k") << "eq8" << QRect(56, 248, 105, 22);
+        QTest::newRow("button") << "D8" << QRect(24, 288, 145, 25);
+        QTest::newRow("memo") << "Me1" << QRect(16, 336, 169, 180);
+    }
+
+    void controlGeometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        const auto* control = form->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->geometry(), geometry);
+    }
+
+    void controlColour_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPalette::ColorRole>("role");
+        QTest::addColumn<QColor>("colour");
+        const QColor white(255, 255, 255);
+        const QColor lightGrey(240, 240, 240);
+        const QColor navy(0, 0, 128);
+        QTest::newRow("right panel") << "P23" << QPalette::Window << white;
+        QTest::newRow("margin panel") << "P25" << QPalette::Window << white;
+        QTest::newRow("left panel") << "P22" << QPalette::Window << lightGrey;
+        QTest::newRow("heading panel") << "P24" << QPalette::Window << lightGrey;
+        QTest::newRow("heading caption") << "P24" << QPalette::WindowText << navy;
+        QTest::newRow("title label") << "L43" << QPalette::WindowText << navy;
+        QTest::newRow("result list") << "LB1" << QPalette::Base << white;
+        QTest::newRow("memo") << "Me1" << QPalette::Base << lightGrey;
+    }
+
+    void controlColour()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPalette::ColorRole, role);
+        QFETCH(QColor, colour);
+        const auto* control = form->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->palette().color(QPalette::Active, role), colour);
+        QCOMPARE(control->palette().color(QPalette::Inactive, role), colour);
+    }
+
     void tabVisitsFieldsMemoButtonList()
     {
         QStringList order;
@@ -323,6 +378,7 @@ private slots:
         RunButton(*form)->click();
         const QStringList previous = ListRows(*form);
         QVERIFY(!previous.isEmpty());
+        // 0,3 reads as 0.3, which rounds to the integer divisor 0.
         Field(*form, "eq8")->setText(QStringLiteral("5%0,3"));
         const MessageReport report = ClickAndCloseMessage(*form);
         QVERIFY(report.shown);
