@@ -309,6 +309,9 @@ TEST(SpecialIntegralRoutines, TinyArgumentsKeepTheirLeadingTerms)
     // ln(1e-300) = -300 ln 10 = -690.77552789821370...
     EXPECT_NEAR(CosineIntegral(1e-300), -690.7755278982137 + 0.57722, 1e-12);
     EXPECT_NEAR(ExponentialIntegral(1e-300), -690.7755278982137 + 0.57722156649, 1e-12);
+    // ln(2^-1074) = -1074 ln 2 = -744.44007192138126...
+    EXPECT_NEAR(CosineIntegral(0x1p-1074), -744.4400719213813 + 0.57722, 1e-12);
+    EXPECT_NEAR(ExponentialIntegral(0x1p-1074), -744.4400719213813 + 0.57722156649, 1e-12);
 }
 
 TEST(SpecialIntegralRoutines, NearTheirUpperLimitsTheSumsEndWithoutACode)
