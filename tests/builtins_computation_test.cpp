@@ -45,6 +45,7 @@ protected:
         P = savedP_;
         EvalError = savedError_;
         RandomState = savedRandom_;
+        for (std::string& text : UserFunctionTexts) text.clear();
     }
 
 private:
@@ -331,6 +332,16 @@ TEST_F(BuiltinComputationState, GsummeNearZeroStaysDefined)
         ASSERT_TRUE(above >= 0.5 && above < 1) << "x = 2^-" << k;
         ASSERT_TRUE(below > 0 && below <= 0.5) << "x = 2^-" << k;
     }
+}
+
+TEST_F(BuiltinComputationState, UserFunctionEvaluatesItsSlotWithTheArgumentAsX)
+{
+    UserFunctionTexts[4] = "X*X+1";
+    EvalError = kEvalArithmetic;
+    EXPECT_EQ(BuiltinUserFunction(5, 3), 10);
+    EXPECT_EQ(EvalError, kEvalOk);  // the nested evaluation clears the code first
+    EXPECT_EQ(BuiltinUserFunction(1, 3), 0);
+    EXPECT_EQ(EvalError, kEvalSyntax);  // an empty slot is an empty text
 }
 
 // The generator's sequence from a zero state.
