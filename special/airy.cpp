@@ -178,19 +178,20 @@ void MaclaurinSeries(double x, bool aiDone, double& ai, double& bi)
 
 void Airy(double x, double& ai, double& bi)
 {
-    if (x > kCutOff) {
+    if (x > kCutOff) {  // x > 25.77: cut-off
         ai = 0;
         bi = kBiCutOffValue;
         return;
     }
-    if (x < kOscillatoryBelow) {
+    if (x < kOscillatoryBelow) {  // x < -2.09: oscillatory form
         OscillatoryForm(x, ai, bi);
         return;
     }
     bool aiDone = false;
-    if (x > kExponentialAbove) {
+    if (x > kExponentialAbove) {  // x > 2.09: exponential form for Ai, above 8.3203353 for Bi too
         if (ExponentialForm(x, ai, bi)) return;
         aiDone = true;
     }
+    // -2.09 <= x <= 8.3203353: the series, for Bi only above 2.09
     MaclaurinSeries(x, aiDone, ai, bi);
 }

@@ -35,12 +35,13 @@ void ParameterOne(double u, double& sn, double& cn, double& dn)
 
 void JacobiElliptic(double u, double mc, double& sn, double& cn, double& dn)
 {
-    if (mc == 0) {
+    if (mc == 0) {  // k = 1
         ParameterOne(u, sn, cn, dn);
         return;
     }
     const bool reciprocalModulus = mc < 0;
     double d = 0;
+    // k² > 1: to the reciprocal modulus; mc is divided by d, not multiplied by 1/d (rounding).
     if (reciprocalModulus) {
         d = Store(1.0L - mc);
         mc = Store(-static_cast<long double>(mc) / d);
@@ -77,7 +78,8 @@ void JacobiElliptic(double u, double mc, double& sn, double& cn, double& dn)
             const double b = am[ii];
             a = Store(static_cast<long double>(a) * c);
             c = Store(static_cast<long double>(c) * dn);
-            dn = Store(Divide(static_cast<long double>(gm[ii]) + a, static_cast<long double>(b) + a));
+            dn = Store(Divide(static_cast<long double>(gm[ii]) + a,
+                              static_cast<long double>(b) + a));
             a = Store(static_cast<long double>(c) / b);
         }
         a = Store(1.0L / Sqrt(static_cast<long double>(c) * c + 1.0L));

@@ -268,7 +268,8 @@ TEST_P(JacobiAgainstThetaFunctions, SatisfyTheQuadraticIdentities)
         const Jacobi j = JacobiOf(u, mc);
         const long double sn2 = static_cast<long double>(j.sn) * j.sn;
         EXPECT_NEAR(sn2 + static_cast<long double>(j.cn) * j.cn, 1.0L, 2e-15L) << "u = " << u;
-        EXPECT_NEAR(static_cast<long double>(j.dn) * j.dn + m * sn2, 1.0L, 1e-14L * SteepestSlope(mc))
+        EXPECT_NEAR(static_cast<long double>(j.dn) * j.dn + m * sn2, 1.0L,
+                    1e-14L * SteepestSlope(mc))
             << "u = " << u;
     }
 }
