@@ -1,0 +1,176 @@
+#include <bit>
+#include <cfloat>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "app/runtime.h"
+#include "interpreter/interpreter.h"
+
+namespace {
+
+bool SameBits(double x, double y)
+{
+    return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+}
+
+std::string Repeat(const std::string& piece, int times)
+{
+    std::string text;
+    text.reserve(piece.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// "(" n times around "7": the whole text is one nested expression, so n + 1 in all.
+std::string Nested(const std::string& open, const std::string& close, int times)
+{
+    return Repeat(open, times) + "7" + Repeat(close, times);
+}
+
+struct TokenCase {
+    const char* name;
+    std::string text;
+    double expected;
+    std::uint8_t code;
+};
+
+// Decimal tokens convert to the nearest double; the expected values are exact binary numbers.
+// Large tokens stand behind "0-" to stay clear of the cap on the final result.
+const TokenCase kTokenCases[] = {
+    {"TiesToEvenAbove2To53", "0-9007199254740993", -0x1p53, 0},
+    {"NearestToOneTenth", "0.1", 0.1, 0},
+    {"LargestDouble",
+     "0-17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687"
+     "81715404589535143824642343213268894641827684675467035375169860499105765512820762454900903893289440"
+     "75868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404"
+     "026184124858368",
+     -DBL_MAX, 0},
+    // 5e-324 and 3e-324 are nearer to 2^-1074 ≈ 4.94e-324 than to 0; 2e-324 is nearer to 0.
+    {"RoundsToSmallestSubnormal", "0." + std::string(323, '0') + "5", 0x1p-1074, 0},
+    {"RoundsUpToSmallestSubnormal", "0." + std::string(323, '0') + "3", 0x1p-1074, 0},
+    {"RoundsDownToZero", "0." + std::string(323, '0') + "2", 0, 0},
+    {"FarBelowTheRangeIsZero", "." + std::string(400, '0') + "1", 0, 0},
+    {"LeadingPoint", ".5", 0.5, 0},
+    {"TrailingPoint", "5.", 5, 0},
+    {"PointAlone", ".", 0, 0},
+    {"ManyDigits", std::string(200, '0') + "3." + std::string(200, '0'), 3, 0},
+    {"SecondPointIsMalformed", "1.2.3", 0, kEvalSyntax},
+    {"AccentIsMalformed", "1.5\xE9", 0, kEvalSyntax},
+    {"AccentInsideIsMalformed", "2\xE9" "3", 0, kEvalSyntax},
+    {"MalformedTokenIsConsumedWhole", "1.2.3+4", 4, kEvalSyntax},
+};
+
+class NumberTokens : public testing::TestWithParam<TokenCase> {};
+
+TEST_P(NumberTokens, ConvertToTheNearestDouble)
+{
+    const TokenCase& c = GetParam();
+    const double v = EvaluateExpression(c.text, 1);
+    EXPECT_TRUE(SameBits(v, c.expected)) << std::hexfloat << v << " expected " << c.expected;
+    EXPECT_EQ(EvalError, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(EvaluateExpressionTokens, NumberTokens, testing::ValuesIn(kTokenCases),
+                         [](const testing::TestParamInfo<TokenCase>& param) { return param.param.name; });
+
+struct NestingCase {
+    const char* name;
+    std::string text;
+    double expected;
+    std::uint8_t code;
+};
+
+// The whole text counts as the first nested expression; 1000 are allowed.
+const NestingCase kNestingCases[] = {
+    {"ThousandBracketLevels", Nested("(", ")", 999), 7, 0},
+    {"OneBracketLevelTooMany", Nested("(", ")", 1000), 0, kEvalSyntax},
+    {"FloorAndAbsoluteBracketsCount", Nested("[|", "|]", 500), 0, kEvalSyntax},
+    {"FloorAndAbsoluteWithinBound", Nested("[|", "|]", 499) + "+1", 8, 0},
+    {"BuiltinArgumentsWithinBound", Nested("ABS(", ")", 999), 7, 0},
+    {"BuiltinArgumentsCount", Nested("ABS(", ")", 1000), 0, kEvalSyntax},
+    {"UnclosedBracketsFarBeyondBound", Repeat("(", 100000), 0, kEvalSyntax},
+    {"CodeOfTheWholeTextEvenAfterOperators", "1+2*" + Repeat("(", 5000) + "3", 0, kEvalSyntax},
+};
+
+class NestingBound : public testing::TestWithParam<NestingCase> {};
+
+TEST_P(NestingBound, GivesZeroWithSyntaxCodeBeyondIt)
+{
+    const NestingCase& c = GetParam();
+    const double v = EvaluateExpression(c.text, 1);
+    EXPECT_TRUE(SameBits(v, c.expected)) << v;
+    EXPECT_EQ(EvalError, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(EvaluateExpressionNesting, NestingBound, testing::ValuesIn(kNestingCases),
+                         [](const testing::TestParamInfo<NestingCase>& param) { return param.param.name; });
+
+TEST(EvaluateExpressionNestingEffects, TooDeepTextEvaluatesNothingBehindTheBound)
+{
+    P = 3;
+    const double v = EvaluateExpression(Nested("(", ")", 1000) + "+0;5", 1);
+    EXPECT_EQ(v, 0);
+    EXPECT_EQ(EvalError, kEvalSyntax);
+    EXPECT_EQ(P, 3);
+    P = 0;
+}
+
+TEST(EvaluateExpressionFaults, KeepWhatWasDoneBeforeTheFault)
+{
+    P = 0;
+    // ";" stores 9 and "/" writes code 2 before X / (1/X) leaves the double range.
+    try {
+        EvaluateExpression("2;9+1/0+X/(1/X)", 1e300);
+        ADD_FAILURE() << "no fault";
+    } catch (const FloatFault& fault) {
+        EXPECT_EQ(fault.kind, FaultKind::Overflow);
+    }
+    EXPECT_EQ(P, 9);
+    EXPECT_EQ(EvalError, kEvalArithmetic);
+    EXPECT_EQ(EvaluateExpression("P+1", 1), 10);
+    P = 0;
+}
+
+TEST(EvaluateExpressionFaults, NumberBeyondTheDoubleRangeIsAnOverflow)
+{
+    const std::string justAboveLargest = "1" + std::string(309, '0');
+    try {
+        EvaluateExpression("1+" + justAboveLargest, 1);
+        ADD_FAILURE() << "no fault";
+    } catch (const FloatFault& fault) {
+        EXPECT_EQ(fault.kind, FaultKind::Overflow);
+    }
+}
+
+TEST(ParseExpressionEntry, StopsBehindTheClosingBracketForTheBuiltins)
+{
+    // The state a built-in call leaves behind "ABS(": the argument runs to the ")".
+    ParserState state;
+    state.Text = "ABS(1+2*3)*4";
+    state.Length = static_cast<std::int32_t>(state.Text.size());
+    state.Pos = 5;
+    state.Level = 2;  // called from inside a product; the argument's value does not depend on it
+    state.PendingOp = '*';
+    EvalError = kEvalOk;
+    EXPECT_EQ(ParseExpression(state), 7);
+    EXPECT_EQ(state.Pos, 11);
+    EXPECT_EQ(state.Op, ')');
+    EXPECT_EQ(state.OpPrec, 0);
+    EXPECT_EQ(state.Level, 2);
+    EXPECT_EQ(state.PendingOp, '*');
+    EXPECT_EQ(state.SavedLevels, nullptr);
+    EXPECT_EQ(EvalError, kEvalOk);
+}
+
+TEST(EvaluateExpressionState, EveryCallStartsFromCodeZeroButAnEmptyText)
+{
+    EvalError = kEvalTooLarge;
+    EXPECT_EQ(EvaluateExpression("1", 1), 1);
+    EXPECT_EQ(EvalError, kEvalOk);
+    EvalError = kEvalOk;
+    EXPECT_EQ(EvaluateExpression("", 1), 0);
+    EXPECT_EQ(EvalError, kEvalSyntax);
+}
+
+}  // namespace
