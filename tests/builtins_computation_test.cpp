@@ -1,7 +1,7 @@
 // The computations behind the built-in names, called directly with an evaluated argument.
 //
 // Expected values are exact where the mathematics makes them exact (9, 3, π/2 as a double, ...);
-// otherwise they are the double nearest the high-precision value of the specified formula, and
+// otherwise they are the double nearest the high-precision value of the formula, and
 // only where that value lies well away from a rounding boundary, so the 80-bit evaluation must
 // land on it.
 #include <bit>
