@@ -1,6 +1,7 @@
 // The binary operators of the expression language. Each works in 80 bits on its two stored
 // operands and stores its result once; the guarded cases write EvalError and return a substitute.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -117,15 +118,85 @@ double PowerWithFixedMagnitude(double r, double a, std::int64_t roundsLeft)
     return roundsLeft % 2 == 0 ? r : -r;
 }
 
+// The whole power may take 2^31 rounds, so a round normally runs on the double unit: the double
+// product p = r·a equals the 80-bit product rounded to a double unless the 80-bit rounding lands
+// exactly on a midpoint between two doubles. That needs the exact product within 2^-11 of a half
+// unit of p's last place from p; the exact error of p tells, and those rare rounds, and every
+// round outside the range where the error is exact, go through the 80-bit product.
+
+struct SplitDouble {
+    double high;
+    double low;
+};
+
+// Veltkamp's split into two halves of 26 bits each, whose products are exact.
+SplitDouble Split(double x)
+{
+    constexpr double kSplitter = 0x1p27 + 1;
+    const double c = kSplitter * x;
+    const double high = c - (c - x);
+    return {high, x - high};
+}
+
+// Dekker's product error: r·a = p + error exactly, for p = r·a rounded in the normal range.
+double ProductError(double r, SplitDouble a, double p)
+{
+    const SplitDouble s = Split(r);
+    return ((s.high * a.high - p) + s.high * a.low + s.low * a.high) + s.low * a.low;
+}
+
+constexpr std::uint64_t kExponentBits = 0x7FF0000000000000;
+constexpr std::uint64_t kFractionBits = 0x000FFFFFFFFFFFFF;
+constexpr int kFractionWidth = 52;
+
+// Magnitudes from 2^-900 to below 2^901, where neither the split nor the partial products leave
+// the normal range; tested on the biased exponent.
+constexpr std::uint64_t kLowestExactExponent = 1023 - 900;
+constexpr std::uint64_t kExactExponentCount = 1801;
+
+bool InExactErrorRange(std::uint64_t bits)
+{
+    const std::uint64_t exponent = (bits & kExponentBits) >> kFractionWidth;
+    return exponent - kLowestExactExponent < kExactExponentCount;
+}
+
+bool InExactErrorRange(double x)
+{
+    return InExactErrorRange(std::bit_cast<std::uint64_t>(x));
+}
+
+// Whether the 80-bit rounding of p + error might fall on a midpoint, so that p is not the stored
+// 80-bit product. Below a power of two the doubles lie twice as close, which the test leaves to
+// the 80-bit path as well.
+bool MayRoundThroughMidpoint(std::uint64_t bits, double error)
+{
+    // Half a unit in the last place, less a margin of 2^-10 of it (twice the 80-bit reach).
+    constexpr double kNearHalfUnit = 0x1p-53 * (1 - 0x1p-10);
+    if ((bits & kFractionBits) == 0) return true;
+    const double binade = std::bit_cast<double>(bits & kExponentBits);
+    return std::fabs(error) >= binade * kNearHalfUnit;
+}
+
 // a^y for a whole y > 4 as y − 1 multiplications, each rounded to a double; only a product
 // above +EvalLimit stops it.
 double WholePower(double a, double y)
 {
     const std::int64_t rounds = static_cast<std::int64_t>(y) - 1;
     const long double base = a;
+    const SplitDouble split = Split(a);
+    const bool exactErrors = InExactErrorRange(a);
     double r = a;
+    bool rInRange = exactErrors;
     for (std::int64_t done = 1; done <= rounds; ++done) {
-        const double next = StoreProduct(r * base);
+        const double p = r * a;
+        const auto bits = std::bit_cast<std::uint64_t>(p);
+        double next;
+        if (rInRange && InExactErrorRange(bits) && !MayRoundThroughMidpoint(bits, ProductError(r, split, p))) {
+            next = p;
+        } else {
+            next = StoreProduct(r * base);
+            rInRange = exactErrors && InExactErrorRange(next);
+        }
         if (next > EvalLimit) return Guarded(kEvalTooLarge, EvalLimit);
         if (std::fabs(next) == std::fabs(r)) return PowerWithFixedMagnitude(next, a, rounds - done);
         r = next;

@@ -251,7 +251,7 @@ TEST(ApplyOperatorShortcuts, BinomialMatchesTheRoundByRoundLoop)
 TEST(ApplyOperatorShortcuts, WholePowerMatchesTheRoundByRoundLoop)
 {
     const double bases[] = {-1, 1, -0.0, 0.0, 0.5, -0.5, 0.9, -0.9, 2, -2, -3, 1.1, -1.1, 1e-160, -1e-100,
-                            0x1.0000000000001p0, -0x1.fffffffffffffp-1, 0.999, -0.999};
+                            0x1.0000000000001p0, -0x1.fffffffffffffp-1, 0.999, -0.999, 0.9999999};
     std::vector<std::int64_t> exponents;
     for (std::int64_t y = 5; y <= 60; ++y) exponents.push_back(y);
     for (std::int64_t y = 6995; y <= 7010; ++y) exponents.push_back(y);
