@@ -37,10 +37,13 @@ struct ParserState {
     int Depth = 0;  // nested expressions opened so far, bounded to protect the stack
 };
 
-// Evaluates a field's text with X = x; read EvalError after the call.
+// Evaluates a field's text with X = x; read EvalError after the call. A floating-point fault
+// (FloatFault, app/runtime.h) ends the evaluation; what was stored before it stays.
 double EvaluateExpression(std::string text, double x);
 
-// The grammar's entry for bracketed expressions and function arguments.
+// The grammar's entry for bracketed expressions and function arguments; it ends at the first
+// closing bracket, unknown character or the end, with the closing bracket consumed. Beyond 1000
+// nested expressions it does not return: the whole text then evaluates to 0 with kEvalSyntax.
 double ParseExpression(ParserState& state);
 
 // A built-in call with Pos on the first letter of its name; leaves Pos behind the call.
