@@ -3,8 +3,9 @@
 // meaning, and against a floor: a pass that only visits every character once and converts each
 // number, which no evaluator can beat.
 //
-// Usage: interpreter_peer_bench [--quick] [--only ours|peer|floor]
-//   --only runs just one side once over both corpora (for instruction counts under callgrind).
+// Usage: interpreter_peer_bench [--quick] [--only ours|peer|floor|none]
+//   --only runs just one side once over both corpora, for instruction counts under callgrind;
+//   "none" only generates the corpora, whose count is to be subtracted from the others.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -200,6 +201,7 @@ int main(int argc, char** argv)
     if (only) {
         Peer peer;
         double sum = 0;
+        if (std::strcmp(only, "none") != 0)
         for (const auto* corpus : {&shortTexts, &longTexts})
             for (const Text& text : *corpus)
                 sum += std::strcmp(only, "ours") == 0 ? Ours(text) : std::strcmp(only, "peer") == 0 ? peer(text) : Floor(text);
