@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include "app/runtime.h"
 #include "quaternion/quaternion.h"
 
@@ -35,22 +37,7 @@ bool SameBits(const Quaternion& x, const Quaternion& y)
             << "actual " << actual_ << ", expected " << expected_;                                \
     } while (false)
 
-std::string CaseName(const std::string& name)
-{
-    std::string out;
-    for (const char ch : name) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return out;
-}
 
-std::optional<FaultKind> FaultOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const FloatFault& fault) {
-        return fault.kind;
-    }
-    return std::nullopt;
-}
 
 constexpr Quaternion kOne{1, 0, 0, 0};
 constexpr Quaternion kI{0, 1, 0, 0};

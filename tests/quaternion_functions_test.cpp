@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include "app/runtime.h"
 #include "quaternion/complex.h"
 #include "quaternion/quaternion.h"
@@ -24,22 +26,7 @@ namespace {
 
 using Unary = void (*)(const Quaternion&, Quaternion&);
 
-std::string CaseName(const std::string& name)
-{
-    std::string out;
-    for (const char ch : name) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return out;
-}
 
-std::optional<FaultKind> FaultOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const FloatFault& fault) {
-        return fault.kind;
-    }
-    return std::nullopt;
-}
 
 bool Equal(const Quaternion& x, const Quaternion& y)
 {

@@ -1,21 +1,13 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include "app/encoding.h"
 #include "app/runtime.h"
 
 namespace {
 
-FaultKind FaultOf(void (*operation)())
-{
-    try {
-        operation();
-    } catch (const FloatFault& fault) {
-        return fault.kind;
-    }
-    ADD_FAILURE() << "no fault raised";
-    return FaultKind::Overflow;
-}
 
 TEST(Runtime, StoreRoundsOnceAndFaultsBeyondTheDoubleRange)
 {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include "test_support.h"
 #include <string>
 #include <vector>
 
@@ -13,23 +15,7 @@
 
 namespace {
 
-FaultKind FaultOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const FloatFault& fault) {
-        return fault.kind;
-    }
-    ADD_FAILURE() << "no fault raised";
-    return FaultKind::Overflow;
-}
 
-std::string CaseName(const std::string& name)
-{
-    std::string out;
-    for (const char c : name) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return out;
-}
 
 // One call of the dispatcher; tolerance 0 means bit for bit.
 struct DispatchCase {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include "test_support.h"
 #include <string>
 
 #include "app/runtime.h"
@@ -14,23 +16,7 @@ namespace {
 // A code no routine here writes, to see that success leaves EvalError alone.
 constexpr std::uint8_t kUntouched = kEvalValueNote;
 
-FaultKind FaultOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const FloatFault& fault) {
-        return fault.kind;
-    }
-    ADD_FAILURE() << "no fault raised";
-    return FaultKind::Overflow;
-}
 
-std::string CaseName(const std::string& name)
-{
-    std::string out;
-    for (const char c : name) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return out;
-}
 
 using Routine = double (*)(double);
 

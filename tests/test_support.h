@@ -1,0 +1,15 @@
+// Small helpers shared by the engine tests.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/runtime.h"
+
+// The kind of fault the operation raised, or nullopt if it raised none.
+std::optional<FaultKind> FaultOf(const std::function<void()>& operation);
+
+// A readable case description turned into a valid GoogleTest case name.
+std::string CaseName(std::string_view name);
