@@ -1,13 +1,12 @@
 // One-shot speed of the interpreter (parse and evaluate a fresh text once, as the calculator does)
 // against muparser on a generated corpus written in the subset both languages share with the same
 // meaning, and against a floor: a pass that only visits every character once and converts each
-// number, which no evaluator can beat.
+// number with the interpreter's own conversion, which no evaluator can beat.
 //
 // Usage: interpreter_peer_bench [--quick] [--only ours|peer|floor|none]
 //   --only runs just one side once over both corpora, for instruction counts under callgrind;
 //   "none" only generates the corpora, whose count is to be subtracted from the others.
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <muParser.h>
@@ -118,11 +118,9 @@ double Floor(const Text& text)
     double sum = 0;
     while (p < end) {
         if ((*p >= '0' && *p <= '9') || *p == '.') {
-            double value = 0;
             const char* last = p;
             while (last < end && ((*last >= '0' && *last <= '9') || *last == '.')) ++last;
-            std::from_chars(p, last, value);
-            sum += value;
+            sum += DecimalTokenValue(std::string_view(p, static_cast<std::size_t>(last - p)));
             p = last;
         } else {
             sum += *p++;

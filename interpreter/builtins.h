@@ -22,11 +22,42 @@ inline constexpr std::string_view BuiltinNames =
 
 inline constexpr FunctionCode kNoFunction = 0;
 
+// For every byte, where it first stands in BuiltinNames, and for every place, where the same
+// byte stands next; kNoPlace ends a chain. The search for a name walks the chain of its first
+// letter, so it only compares at places where that letter stands.
+inline constexpr std::uint16_t kNoPlace = 0xFFFF;
+
+struct NamePlaces {
+    std::array<std::uint16_t, 256> first;
+    std::array<std::uint16_t, BuiltinNames.size()> next;
+};
+
+constexpr NamePlaces IndexNamePlaces()
+{
+    NamePlaces places{};
+    places.first.fill(kNoPlace);
+    for (std::size_t i = BuiltinNames.size(); i-- > 0;) {
+        const auto byte = static_cast<unsigned char>(BuiltinNames[i]);
+        places.next[i] = places.first[byte];
+        places.first[byte] = static_cast<std::uint16_t>(i);
+    }
+    return places;
+}
+
+inline constexpr NamePlaces kNamePlaces = IndexNamePlaces();
+
 // The position of the first occurrence of name in BuiltinNames, or kNoFunction.
 constexpr FunctionCode PositionOfName(std::string_view name)
 {
-    const auto at = BuiltinNames.find(name);
-    return at == std::string_view::npos ? kNoFunction : static_cast<FunctionCode>(at) + 1;
+    if (name.empty() || name.size() > BuiltinNames.size()) return name.empty() ? 1 : kNoFunction;
+    const std::size_t lastStart = BuiltinNames.size() - name.size();
+    for (std::uint16_t at = kNamePlaces.first[static_cast<unsigned char>(name[0])];
+         at != kNoPlace && at <= lastStart; at = kNamePlaces.next[at]) {
+        std::size_t i = 1;
+        while (i < name.size() && BuiltinNames[at + i] == name[i]) ++i;
+        if (i == name.size()) return static_cast<FunctionCode>(at) + 1;
+    }
+    return kNoFunction;
 }
 
 // True when code is the position at which one of the names begins.

@@ -1,13 +1,14 @@
 // Evaluation of a field's text: preprocessing, the grammar (recursive descent with precedence
 // climbing, no tokeniser, no syntax tree) and the number tokens.
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/runtime.h"
 #include "interpreter/interpreter.h"
@@ -72,7 +73,10 @@ constexpr double kPi = 3.141592653589793;
 
 int CharAt(const ParserState& state, std::int32_t pos)
 {
-    return pos >= 1 && pos <= state.Length ? static_cast<unsigned char>(state.Text[pos - 1]) : kNoChar;
+    // Positions start at 1, so one unsigned comparison tests both ends.
+    return static_cast<std::uint32_t>(pos - 1) < static_cast<std::uint32_t>(state.Length)
+               ? static_cast<unsigned char>(state.Text[static_cast<std::size_t>(pos) - 1])
+               : kNoChar;
 }
 
 bool IsDigit(int c)
@@ -94,50 +98,55 @@ bool BeginsBuiltin(int c)
 
 // --- Preprocessing ---------------------------------------------------------------------------
 
-// Removes the blanks; a text of blanks only keeps one.
-void RemoveBlanks(std::string& text)
+// The preprocessed text is never longer than this: one "0" in front of a leading sign, and one
+// "0" for every "(-X^", which takes four characters of the text.
+std::size_t PreprocessedCapacity(std::size_t length)
 {
-    if (text.find_first_not_of(' ') == std::string::npos) {
-        text.resize(1);
-        return;
-    }
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return length + length / 4 + 1;
 }
 
-// Turns "(-X^" into "(0-X^", so that the minus applies to the power of X, not to X.
-void NegatePowersOfX(std::string& text)
+// Copies the text to out in one pass: "," becomes ".", the blanks go (a text of blanks only keeps
+// one), a leading "-" or "+" gets a "0" in front, and every "(-X^" becomes "(0-X^", so that the
+// minus applies to the power of X, not to X. Returns the result, which lies inside out.
+std::string_view Preprocess(std::string_view text, char* out)
 {
-    constexpr std::string_view kPattern = "(-X^";
-    if (text.find(kPattern) == std::string::npos) return;
-    std::string out;
-    out.reserve(text.size() + text.size() / kPattern.size());
-    std::string::size_type from = 0;
-    for (auto at = text.find(kPattern); at != std::string::npos; at = text.find(kPattern, from)) {
-        out.append(text, from, at + 1 - from);
-        out += '0';
-        from = at + 1;
+    char* const first = out + 1;  // out[0] stays free for the "0" in front of a sign
+    char* w = first;
+    for (char c : text) {
+        if (c == ' ') continue;
+        if (c == ',') c = '.';
+        if (c == '^' && w - first >= 3 && w[-3] == '(' && w[-2] == '-' && w[-1] == 'X') {
+            w[-2] = '0';
+            w[-1] = '-';
+            *w++ = 'X';
+        }
+        *w++ = c;
     }
-    out.append(text, from);
-    text = std::move(out);
+    if (w == first) *w++ = ' ';
+    if (*first == '-' || *first == '+') {
+        *out = '0';
+        return {out, static_cast<std::size_t>(w - out)};
+    }
+    return {first, static_cast<std::size_t>(w - first)};
 }
 
-void Preprocess(std::string& text)
+// The evaluation's own copy of the text: on the stack for the usual short texts, on the heap
+// (one allocation) for long ones.
+constexpr std::size_t kLocalCapacity = 512;
+
+struct TextBuffer {
+    std::array<char, kLocalCapacity> local;
+    std::unique_ptr<char[]> heap;
+};
+
+char* Reserve(TextBuffer& buffer, std::size_t capacity)
 {
-    std::replace(text.begin(), text.end(), ',', '.');
-    RemoveBlanks(text);
-    if (text.front() == '-') text.insert(0, 1, '0');
-    if (text.front() == '+') text.insert(0, 1, '0');
-    NegatePowersOfX(text);
+    if (capacity <= kLocalCapacity) return buffer.local.data();
+    buffer.heap = std::make_unique_for_overwrite<char[]>(capacity);
+    return buffer.heap.get();
 }
 
 // --- Number tokens ---------------------------------------------------------------------------
-
-// A token is a decimal number when it has no "é" and at most one point.
-bool IsDecimalNumber(std::string_view token)
-{
-    return token.find(static_cast<char>(kNumberAccent)) == std::string_view::npos
-        && std::count(token.begin(), token.end(), '.') <= 1;
-}
 
 // The conversion for the rare tokens outside the normal double range: correctly rounded to a
 // subnormal or zero below it, infinity above it. The C locale keeps "." the decimal point.
@@ -148,10 +157,9 @@ double ConvertOutsideNormalRange(std::string_view token)
     return strtod_l(copy.c_str(), nullptr, cLocale);
 }
 
-// The decimal number nearest to the token; a value beyond the double range is an overflow.
-double DecimalValue(std::string_view token)
+// The general conversion, for tokens that the exact quotient below does not cover.
+double ConvertAnyDecimal(std::string_view token)
 {
-    if (token == ".") return 0;
     double value = 0;
     const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value,
                                               std::chars_format::fixed);
@@ -161,6 +169,39 @@ double DecimalValue(std::string_view token)
     }
     return value;
 }
+
+// The powers of ten that are exact doubles: 10^0 to 10^22 (5^22 < 2^53).
+constexpr double kExactPowersOfTen[] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+constexpr int kMostExactFractionDigits = 22;
+constexpr std::uint64_t kLargestExactDigits = std::uint64_t{1} << 53;
+
+}  // namespace
+
+// A token of digits m with k digits behind the point is m / 10^k. While m <= 2^53 and k <= 22
+// both are exact doubles, and the one correctly rounded division is the nearest double to the
+// token; longer tokens take the general conversion.
+double DecimalTokenValue(std::string_view token)
+{
+    std::uint64_t digits = 0;
+    int fractionDigits = 0;
+    bool afterPoint = false;
+    for (const char c : token) {
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');  // below 2^57: no wrap
+        if (digits > kLargestExactDigits) return ConvertAnyDecimal(token);
+        fractionDigits += afterPoint;
+    }
+    if (fractionDigits > kMostExactFractionDigits) return ConvertAnyDecimal(token);
+    return static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+}
+
+namespace {
 
 // --- Grammar ---------------------------------------------------------------------------------
 
@@ -185,19 +226,27 @@ void ReadOperator(ParserState& state)
     state.OpPrec = static_cast<std::uint8_t>(precedence);
 }
 
-// number = ( digit | "." ) { digit | "." | "é" }
+// number = ( digit | "." ) { digit | "." | "é" }; a decimal number has no "é" and at most one
+// point
 double ReadNumber(ParserState& state)
 {
-    state.ScanPos = state.Pos + 1;
-    while (IsNumberChar(CharAt(state, state.ScanPos))) ++state.ScanPos;
-    const std::string_view token(state.Text.data() + state.Pos - 1,
-                                 static_cast<std::size_t>(state.ScanPos - state.Pos));
+    const char* const begin = state.Text.data() + state.Pos - 1;
+    const char* const end = state.Text.data() + state.Length;
+    const char* scan = begin;
+    int points = 0;
+    bool accent = false;
+    do {
+        points += *scan == '.';
+        accent |= static_cast<unsigned char>(*scan) == kNumberAccent;
+        ++scan;
+    } while (scan != end && IsNumberChar(static_cast<unsigned char>(*scan)));
+    state.ScanPos = state.Pos + static_cast<std::int32_t>(scan - begin);
     state.Pos = state.ScanPos;
-    if (!IsDecimalNumber(token)) {
+    if (accent || points > 1) {
         EvalError = kEvalSyntax;
         return 0;
     }
-    return DecimalValue(token);
+    return DecimalTokenValue(std::string_view(begin, static_cast<std::size_t>(scan - begin)));
 }
 
 // "PI", "PHI" or the variable P
@@ -308,22 +357,23 @@ double ParseExpression(ParserState& state)
     return state.Acc;
 }
 
-double EvaluateExpression(std::string text, double x)
+double EvaluateExpression(std::string_view text, double x)
 {
     if (text.empty()) {
         EvalError = kEvalSyntax;
         return 0;
     }
-    Preprocess(text);
+    TextBuffer buffer;
+    const std::string_view prepared = Preprocess(text, Reserve(buffer, PreprocessedCapacity(text.size())));
     EvalError = kEvalOk;
-    if (text.size() > kMaxLength) {
+    if (prepared.size() > kMaxLength) {
         EvalError = kEvalSyntax;
         return 0;
     }
 
     ParserState state;
-    state.Length = static_cast<std::int32_t>(text.size());
-    state.Text = std::move(text);
+    state.Length = static_cast<std::int32_t>(prepared.size());
+    state.Text = prepared;
     state.X = x;
 
     double v;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The interpreter's error byte; a later write replaces an earlier code.
 enum EvalErrorCode : std::uint8_t {
@@ -26,7 +27,7 @@ struct ParserState {
     SavedLevel* SavedLevels = nullptr;
     std::int32_t Pos = 1;
     std::int32_t ScanPos = 1;
-    std::string Text;
+    std::string_view Text;  // the preprocessed text, owned by the evaluation
     std::int32_t Length = 0;
     char Op = 0;
     std::uint8_t OpPrec = 0;
@@ -37,9 +38,15 @@ struct ParserState {
     int Depth = 0;  // nested expressions opened so far, bounded to protect the stack
 };
 
-// Evaluates a field's text with X = x; read EvalError after the call. A floating-point fault
-// (FloatFault, app/runtime.h) ends the evaluation; what was stored before it stays.
-double EvaluateExpression(std::string text, double x);
+// Evaluates a field's text with X = x; read EvalError after the call. The evaluation works on
+// its own copy of the text. A floating-point fault (FloatFault, app/runtime.h) ends the
+// evaluation; what was stored before it stays.
+double EvaluateExpression(std::string_view text, double x);
+
+// The value of a decimal number token (digits with at most one point, which may stand first or
+// last; "." alone is 0), correctly rounded to a double. A value beyond the double range raises
+// the overflow fault.
+double DecimalTokenValue(std::string_view token);
 
 // The grammar's entry for bracketed expressions and function arguments; it ends at the first
 // closing bracket, unknown character or the end, with the closing bracket consumed. Beyond 1000
