@@ -1,7 +1,7 @@
 // One-shot speed of the interpreter (parse and evaluate a fresh text once, as the calculator does)
 // against muparser on a generated corpus written in the subset both languages share with the same
 // meaning, and against a floor: a pass that only visits every character once and converts each
-// number with the interpreter's own conversion, which no evaluator can beat.
+// number with the interpreter's own reading of number tokens, which no evaluator can beat.
 //
 // Usage: interpreter_peer_bench [--quick] [--only ours|peer|floor|none]
 //   --only runs just one side once over both corpora, for instruction counts under callgrind;
@@ -118,10 +118,9 @@ double Floor(const Text& text)
     double sum = 0;
     while (p < end) {
         if ((*p >= '0' && *p <= '9') || *p == '.') {
-            const char* last = p;
-            while (last < end && ((*last >= '0' && *last <= '9') || *last == '.')) ++last;
-            sum += DecimalTokenValue(std::string_view(p, static_cast<std::size_t>(last - p)));
-            p = last;
+            const NumberToken token = ReadNumberToken(p, end);
+            sum += token.value;
+            p = token.end;
         } else {
             sum += *p++;
         }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
 #include <memory>
@@ -84,11 +85,6 @@ bool IsDigit(int c)
     return c >= '0' && c <= '9';
 }
 
-bool IsNumberChar(int c)
-{
-    return IsDigit(c) || c == '.' || c == kNumberAccent;
-}
-
 // The letters that begin a built-in name.
 bool BeginsBuiltin(int c)
 {
@@ -105,23 +101,49 @@ std::size_t PreprocessedCapacity(std::size_t length)
     return length + length / 4 + 1;
 }
 
+// Appends one character of the text at w: drops a blank, turns "," into "." and "(-X^" into
+// "(0-X^", so that the minus applies to the power of X, not to X.
+void PutPreprocessed(char c, char*& w, const char* first)
+{
+    if (c == ' ') return;
+    if (c == ',') c = '.';
+    if (c == '^' && w - first >= 3 && w[-3] == '(' && w[-2] == '-' && w[-1] == 'X') {
+        w[-2] = '0';
+        w[-1] = '-';
+        *w++ = 'X';
+    }
+    *w++ = c;
+}
+
+// Whether one of the eight bytes of word is the given byte (the zero-byte test on word ^ byte).
+bool HasByte(std::uint64_t word, unsigned char byte)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const std::uint64_t x = word ^ (kOnes * byte);
+    return ((x - kOnes) & ~x & kHighBits) != 0;
+}
+
 // Copies the text to out in one pass: "," becomes ".", the blanks go (a text of blanks only keeps
-// one), a leading "-" or "+" gets a "0" in front, and every "(-X^" becomes "(0-X^", so that the
-// minus applies to the power of X, not to X. Returns the result, which lies inside out.
+// one), a leading "-" or "+" gets a "0" in front, and every "(-X^" becomes "(0-X^". Eight bytes
+// without blank, comma and "^" go over at once. Returns the result, which lies inside out.
 std::string_view Preprocess(std::string_view text, char* out)
 {
     char* const first = out + 1;  // out[0] stays free for the "0" in front of a sign
     char* w = first;
-    for (char c : text) {
-        if (c == ' ') continue;
-        if (c == ',') c = '.';
-        if (c == '^' && w - first >= 3 && w[-3] == '(' && w[-2] == '-' && w[-1] == 'X') {
-            w[-2] = '0';
-            w[-1] = '-';
-            *w++ = 'X';
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    for (; end - in >= 8; in += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in, 8);
+        if (HasByte(word, ' ') || HasByte(word, ',') || HasByte(word, '^')) {
+            for (int i = 0; i < 8; ++i) PutPreprocessed(in[i], w, first);
+        } else {
+            std::memcpy(w, &word, 8);
+            w += 8;
         }
-        *w++ = c;
     }
+    for (; in != end; ++in) PutPreprocessed(*in, w, first);
     if (w == first) *w++ = ' ';
     if (*first == '-' || *first == '+') {
         *out = '0';
@@ -175,30 +197,42 @@ constexpr double kExactPowersOfTen[] = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
 };
-constexpr int kMostExactFractionDigits = 22;
+constexpr std::ptrdiff_t kMostExactFractionDigits = 22;
 constexpr std::uint64_t kLargestExactDigits = std::uint64_t{1} << 53;
+// Up to 19 digits the digit value cannot wrap in 64 bits (10^19 < 2^64).
+constexpr std::ptrdiff_t kMostUnwrappedDigits = 19;
 
 }  // namespace
 
-// A token of digits m with k digits behind the point is m / 10^k. While m <= 2^53 and k <= 22
-// both are exact doubles, and the one correctly rounded division is the nearest double to the
-// token; longer tokens take the general conversion.
-double DecimalTokenValue(std::string_view token)
+// The digits m of a token with k digits behind the point stand for m / 10^k. While m <= 2^53
+// and k <= 22 both are exact doubles, and the one correctly rounded division gives the double
+// nearest to the token; other tokens take the general conversion.
+NumberToken ReadNumberToken(const char* begin, const char* end)
 {
     std::uint64_t digits = 0;
-    int fractionDigits = 0;
-    bool afterPoint = false;
-    for (const char c : token) {
-        if (c == '.') {
-            afterPoint = true;
-            continue;
+    const char* point = nullptr;
+    int points = 0;
+    bool accent = false;
+    const char* scan = begin;
+    for (; scan != end; ++scan) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*scan) - '0');
+        if (digit <= 9) {
+            digits = digits * 10 + digit;
+        } else if (*scan == '.') {
+            point = scan;
+            ++points;
+        } else if (static_cast<unsigned char>(*scan) == kNumberAccent) {
+            accent = true;
+        } else {
+            break;
         }
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');  // below 2^57: no wrap
-        if (digits > kLargestExactDigits) return ConvertAnyDecimal(token);
-        fractionDigits += afterPoint;
     }
-    if (fractionDigits > kMostExactFractionDigits) return ConvertAnyDecimal(token);
-    return static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+    if (accent || points > 1) return {scan, 0, false};
+    const std::ptrdiff_t fractionDigits = point ? scan - point - 1 : 0;
+    if (scan - begin - points <= kMostUnwrappedDigits && digits <= kLargestExactDigits
+        && fractionDigits <= kMostExactFractionDigits)
+        return {scan, static_cast<double>(digits) / kExactPowersOfTen[fractionDigits], true};
+    return {scan, ConvertAnyDecimal(std::string_view(begin, static_cast<std::size_t>(scan - begin))), true};
 }
 
 namespace {
@@ -226,27 +260,15 @@ void ReadOperator(ParserState& state)
     state.OpPrec = static_cast<std::uint8_t>(precedence);
 }
 
-// number = ( digit | "." ) { digit | "." | "é" }; a decimal number has no "é" and at most one
-// point
+// number = ( digit | "." ) { digit | "." | "é" }
 double ReadNumber(ParserState& state)
 {
     const char* const begin = state.Text.data() + state.Pos - 1;
-    const char* const end = state.Text.data() + state.Length;
-    const char* scan = begin;
-    int points = 0;
-    bool accent = false;
-    do {
-        points += *scan == '.';
-        accent |= static_cast<unsigned char>(*scan) == kNumberAccent;
-        ++scan;
-    } while (scan != end && IsNumberChar(static_cast<unsigned char>(*scan)));
-    state.ScanPos = state.Pos + static_cast<std::int32_t>(scan - begin);
+    const NumberToken token = ReadNumberToken(begin, state.Text.data() + state.Length);
+    state.ScanPos = state.Pos + static_cast<std::int32_t>(token.end - begin);
     state.Pos = state.ScanPos;
-    if (accent || points > 1) {
-        EvalError = kEvalSyntax;
-        return 0;
-    }
-    return DecimalTokenValue(std::string_view(begin, static_cast<std::size_t>(scan - begin)));
+    if (!token.decimal) EvalError = kEvalSyntax;
+    return token.value;
 }
 
 // "PI", "PHI" or the variable P

@@ -43,10 +43,16 @@ struct ParserState {
 // evaluation; what was stored before it stays.
 double EvaluateExpression(std::string_view text, double x);
 
-// The value of a decimal number token (digits with at most one point, which may stand first or
-// last; "." alone is 0), correctly rounded to a double. A value beyond the double range raises
-// the overflow fault.
-double DecimalTokenValue(std::string_view token);
+// A number token: the digits, points and "é" from begin on, up to end at the latest.
+struct NumberToken {
+    const char* end;  // just behind the token
+    double value;     // the decimal nearest to it, 0 when it is no decimal number
+    bool decimal;     // digits with at most one point, which may stand first or last; no "é"
+};
+
+// Reads the number token at begin, whose first character is a digit or "."; "." alone is 0. A
+// value beyond the double range raises the overflow fault.
+NumberToken ReadNumberToken(const char* begin, const char* end);
 
 // The grammar's entry for bracketed expressions and function arguments; it ends at the first
 // closing bracket, unknown character or the end, with the closing bracket consumed. Beyond 1000

@@ -138,12 +138,25 @@ SplitDouble Split(double x)
     return {high, x - high};
 }
 
-// Dekker's product error: r·a = p + error exactly, for p = r·a rounded in the normal range.
-double ProductError(double r, SplitDouble a, double p)
-{
-    const SplitDouble s = Split(r);
-    return ((s.high * a.high - p) + s.high * a.low + s.low * a.high) + s.low * a.low;
-}
+// The exact error of a product p = r·a rounded in the normal range: r·a = p + error.
+// Dekker's way, with the base split once.
+struct SplitProductError {
+    SplitDouble a;
+
+    double operator()(double r, double p) const
+    {
+        const SplitDouble s = Split(r);
+        return ((s.high * a.high - p) + s.high * a.low + s.low * a.high) + s.low * a.low;
+    }
+};
+
+// The same error in one fused multiply-add, which rounds r·a − p only once; r·a − p is a double
+// in the normal range, so that rounding is exact.
+struct FusedProductError {
+    double a;
+
+    double operator()(double r, double p) const { return std::fma(r, a, -p); }
+};
 
 constexpr std::uint64_t kExponentBits = 0x7FF0000000000000;
 constexpr std::uint64_t kFractionBits = 0x000FFFFFFFFFFFFF;
@@ -177,13 +190,13 @@ bool MayRoundThroughMidpoint(std::uint64_t bits, double error)
     return std::fabs(error) >= binade * kNearHalfUnit;
 }
 
-// a^y for a whole y > 4 as y − 1 multiplications, each rounded to a double; only a product
-// above +EvalLimit stops it.
-double WholePower(double a, double y)
+// a^y for a whole y > 4 as y − 1 = rounds multiplications, each rounded to a double; only a
+// product above +EvalLimit stops it. Both ways of taking the product error give the exact error,
+// so they take the same path in every round.
+template <typename ProductError>
+[[gnu::always_inline]] inline double WholePowerRounds(double a, std::int64_t rounds, ProductError productError)
 {
-    const std::int64_t rounds = static_cast<std::int64_t>(y) - 1;
     const long double base = a;
-    const SplitDouble split = Split(a);
     const bool exactErrors = InExactErrorRange(a);
     double r = a;
     bool rInRange = exactErrors;
@@ -191,7 +204,7 @@ double WholePower(double a, double y)
         const double p = r * a;
         const auto bits = std::bit_cast<std::uint64_t>(p);
         double next;
-        if (rInRange && InExactErrorRange(bits) && !MayRoundThroughMidpoint(bits, ProductError(r, split, p))) {
+        if (rInRange && InExactErrorRange(bits) && !MayRoundThroughMidpoint(bits, productError(r, p))) {
             next = p;
         } else {
             next = StoreProduct(r * base);
@@ -202,6 +215,23 @@ double WholePower(double a, double y)
         r = next;
     }
     return r;
+}
+
+[[gnu::target("fma")]] double WholePowerFused(double a, std::int64_t rounds)
+{
+    return WholePowerRounds(a, rounds, FusedProductError{a});
+}
+
+double WholePowerSplit(double a, std::int64_t rounds)
+{
+    return WholePowerRounds(a, rounds, SplitProductError{Split(a)});
+}
+
+double WholePower(double a, double y)
+{
+    static const bool hasFusedMultiplyAdd = __builtin_cpu_supports("fma");
+    const std::int64_t rounds = static_cast<std::int64_t>(y) - 1;
+    return hasFusedMultiplyAdd ? WholePowerFused(a, rounds) : WholePowerSplit(a, rounds);
 }
 
 // The steps shared by "^" and "\"; limit bounds |y · ln |a|| for a positive base.
