@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 1800
 FUZZ_SMOKE_SECONDS ?= 30
 FUZZ_TARGETS := evaluate calculation
 PACKAGES := g++ make cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
-            libgl-dev libmuparser-dev clang libclang-rt-14-dev xvfb xauth
+            libgl-dev fonts-dejavu-core libmuparser-dev clang libclang-rt-14-dev xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test build deps test-main test-sanitize test-fuzz fuzz fuzz-build bench
