@@ -196,12 +196,15 @@ int main(int argc, char** argv)
     const auto longTexts = Corpus(quick ? 1000 : 10000, 200, 2000);
 
     if (only) {
+        // The side is chosen once, so that every side pays the same loop and nothing more.
         Peer peer;
+        std::function<double(const Text&)> evaluate = Floor;
+        if (std::strcmp(only, "ours") == 0) evaluate = Ours;
+        if (std::strcmp(only, "peer") == 0) evaluate = std::ref(peer);
         double sum = 0;
         if (std::strcmp(only, "none") != 0)
-        for (const auto* corpus : {&shortTexts, &longTexts})
-            for (const Text& text : *corpus)
-                sum += std::strcmp(only, "ours") == 0 ? Ours(text) : std::strcmp(only, "peer") == 0 ? peer(text) : Floor(text);
+            for (const auto* corpus : {&shortTexts, &longTexts})
+                for (const Text& text : *corpus) sum += evaluate(text);
         std::printf("%s: checksum %g\n", only, sum);
         return 0;
     }
