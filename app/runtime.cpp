@@ -30,21 +30,6 @@ void RaiseFault(FaultKind kind)
     throw FloatFault{kind};
 }
 
-double Store(long double v)
-{
-    if (std::isnan(v)) RaiseFault(FaultKind::InvalidOperation);
-    const double d = static_cast<double>(v);
-    if (std::isinf(d)) RaiseFault(FaultKind::Overflow);
-    return d;
-}
-
-long double Checked(long double v)
-{
-    if (std::isnan(v)) RaiseFault(FaultKind::InvalidOperation);
-    if (std::isinf(v)) RaiseFault(FaultKind::Overflow);
-    return v;
-}
-
 long double Divide(long double a, long double b)
 {
     if (b == 0) RaiseFault(a == 0 || std::isnan(a) ? FaultKind::InvalidOperation : FaultKind::ZeroDivide);

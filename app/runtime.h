@@ -6,6 +6,7 @@
 // hardware traps.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -31,10 +32,22 @@ const char* FaultText(FaultKind kind);
 [[noreturn]] void RaiseFault(FaultKind kind);
 
 // Rounds an 80-bit value to a stored double; a value beyond the double range is an overflow.
-double Store(long double v);
+// Stores happen at almost every step of the engine, so this and Checked stay inline.
+inline double Store(long double v)
+{
+    if (std::isnan(v)) RaiseFault(FaultKind::InvalidOperation);
+    const double d = static_cast<double>(v);
+    if (std::isinf(d)) RaiseFault(FaultKind::Overflow);
+    return d;
+}
 
 // Passes on a finite 80-bit result; an infinity is an overflow, a NaN an invalid operation.
-long double Checked(long double v);
+inline long double Checked(long double v)
+{
+    if (std::isnan(v)) RaiseFault(FaultKind::InvalidOperation);
+    if (std::isinf(v)) RaiseFault(FaultKind::Overflow);
+    return v;
+}
 
 // a / b in 80 bits; a zero divisor faults (0/0 invalid, otherwise division by zero).
 long double Divide(long double a, long double b);
