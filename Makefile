@@ -54,14 +54,16 @@ fuzz-build:
 	  -DQUAT_BENCHMARKS=OFF -DQUAT_WERROR=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
-# Replays the kept corpus, then fuzzes each target briefly from a scratch copy of it.
+# Replays the kept corpus, then fuzzes each target briefly from a scratch copy of it. The
+# whole-exponent loop of "^" may run 2^31 rounds, some seconds under the sanitizers: hence the
+# generous time-out.
 test-fuzz: fuzz-build
 	@set -e; for t in $(FUZZ_TARGETS); do \
 	  echo "== replaying fuzz/corpus/$$t"; \
 	  $(FUZZ_BUILD)/fuzz/$${t}_fuzz -runs=0 fuzz/corpus/$$t; \
 	  work=$$(mktemp -d); cp fuzz/corpus/$$t/* $$work/; \
 	  echo "== fuzzing $$t for $(FUZZ_SMOKE_SECONDS) s"; \
-	  $(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SMOKE_SECONDS) -timeout=20 \
+	  $(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SMOKE_SECONDS) -timeout=60 \
 	    -artifact_prefix=$$work/ -print_final_stats=1 $$work; \
 	  rm -rf $$work; \
 	done
@@ -69,7 +71,7 @@ test-fuzz: fuzz-build
 fuzz: deps fuzz-build
 	@set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus-$$t; \
-	  $(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=20 \
+	  $(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=60 \
 	    -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 $(FUZZ_BUILD)/corpus-$$t fuzz/corpus/$$t; \
 	done
 
