@@ -156,6 +156,15 @@ double DomainError()
     return 0;
 }
 
+long double ClampedArgument(double x, long double limit)
+{
+    if (x > limit || x < -limit) {
+        EvalError = kEvalTooLarge;
+        return x > limit ? limit : -limit;
+    }
+    return x;
+}
+
 // builtin = name "(" expression ")"; the argument's own ParseExpression consumes the ")".
 double EvaluateBuiltin(ParserState& state)
 {

@@ -151,6 +151,9 @@ FunctionCode LookupBuiltin(ParserState& state);
 // The common rejection of an argument outside a function's domain: EvalError 2, value 0.
 double DomainError();
 
+// x clamped into [-limit, limit]; an argument that had to be clamped reports EvalError 4.
+long double ClampedArgument(double x, long double limit);
+
 // The computations; x is the evaluated argument, the result is the call's value.
 
 // Powers, roots, exponentials, logarithms, rounding and sign.

@@ -57,15 +57,7 @@ double BuiltinWp(double x)
 
 double BuiltinExp(double x)
 {
-    long double t = x;
-    if (t > kExponentLimit) {
-        t = kExponentLimit;
-        EvalError = kEvalTooLarge;
-    }
-    if (t < -kExponentLimit) {
-        t = -kExponentLimit;
-        EvalError = kEvalTooLarge;
-    }
+    const long double t = ClampedArgument(x, kExponentLimit);
     return Store(Exp(t));
 }
 

@@ -47,15 +47,7 @@ std::int32_t RandomInteger(std::uint32_t range)
 // The standard normal density.
 double BuiltinGauss(double x)
 {
-    long double t = x;
-    if (t > kClampLimit) {
-        t = kClampLimit;
-        EvalError = kEvalTooLarge;
-    }
-    if (t < -kClampLimit) {
-        t = -kClampLimit;
-        EvalError = kEvalTooLarge;
-    }
+    const long double t = ClampedArgument(x, kClampLimit);
     return Store(Exp(-(t * t) / 2) / kNormalDivisor);
 }
 
