@@ -75,5 +75,7 @@ fuzz: deps fuzz-build
 	    -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 $(FUZZ_BUILD)/corpus-$$t fuzz/corpus/$$t; \
 	done
 
+# Without a display the window's start is measured on Qt's offscreen platform.
 bench: deps build
-	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || export QT_QPA_PLATFORM=offscreen; \
+	for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
