@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+
+#include "test_support.h"
 #include <string>
 #include <vector>
 
@@ -44,10 +46,6 @@ TEST_P(BuiltinsThroughCli, PrintsTheValuesAndCodes)
     EXPECT_EQ(Evaluate(GetParam().expressions), GetParam().lines);
 }
 
-std::string CaseName(const ::testing::TestParamInfo<SequenceCase>& param)
-{
-    return param.param.name;
-}
 
 // A typed number: a decimal point followed by zeros and a 1, that is 10^-digits.
 std::string TinyNumber(int digits)
@@ -107,7 +105,7 @@ const SequenceCase kLookup[] = {
      {"1.4142135623730951\t0", "1.4142135623730951\t0", "2.718281828459045\t0",
       "2.718281828459045\t0", "-1\t0", "-1\t0", "3\t0", "3\t0", "2\t0", "2\t0"}},
 };
-INSTANTIATE_TEST_SUITE_P(Lookup, BuiltinsThroughCli, ::testing::ValuesIn(kLookup), CaseName);
+INSTANTIATE_TEST_SUITE_P(Lookup, BuiltinsThroughCli, ::testing::ValuesIn(kLookup), NameField());
 
 const SequenceCase kSecondOperand[] = {
     {"LogWithBaseThroughP", {"LOG(8;2)"}, {"3\t0"}},
@@ -127,7 +125,7 @@ const SequenceCase kSecondOperand[] = {
     {"PowerOfPAfterLog", {"LOG(8;2)", "EXPP(10)"}, {"3\t0", "1024\t0"}},
 };
 INSTANTIATE_TEST_SUITE_P(SecondOperand, BuiltinsThroughCli, ::testing::ValuesIn(kSecondOperand),
-                         CaseName);
+                         NameField());
 
 const SequenceCase kElementary[] = {
     {"SquareOfZero", {"SQR(0)"}, {"0\t0"}},
@@ -164,7 +162,7 @@ const SequenceCase kElementary[] = {
     {"HeavisideOfNegative", {"HEAVISIDE(-3)"}, {"0\t3"}},
     {"HeavisideOfPositive", {"HEAVISIDE(2)"}, {"1\t3"}},
 };
-INSTANTIATE_TEST_SUITE_P(Elementary, BuiltinsThroughCli, ::testing::ValuesIn(kElementary), CaseName);
+INSTANTIATE_TEST_SUITE_P(Elementary, BuiltinsThroughCli, ::testing::ValuesIn(kElementary), NameField());
 
 const SequenceCase kTrigonometric[] = {
     {"CotOfZero", {"COT(0)"}, {"0\t0"}},
@@ -202,7 +200,7 @@ const SequenceCase kTrigonometric[] = {
     {"ArtanhOfOne", {"ARTANH(1)"}, {"0\t2"}},
 };
 INSTANTIATE_TEST_SUITE_P(Trigonometric, BuiltinsThroughCli, ::testing::ValuesIn(kTrigonometric),
-                         CaseName);
+                         NameField());
 
 const SequenceCase kStatisticalAndTime[] = {
     {"RealDrawsFromStartUp",
@@ -235,7 +233,7 @@ const SequenceCase kStatisticalAndTime[] = {
     {"EmptyUserFunctions", {"F1(2)", "F5(2)"}, {"0\t1", "0\t1"}},
 };
 INSTANTIATE_TEST_SUITE_P(StatisticalAndTime, BuiltinsThroughCli,
-                         ::testing::ValuesIn(kStatisticalAndTime), CaseName);
+                         ::testing::ValuesIn(kStatisticalAndTime), NameField());
 
 // The unguarded operations end the evaluation; what happened before the fault stays.
 const SequenceCase kFaults[] = {
@@ -254,7 +252,7 @@ const SequenceCase kFaults[] = {
      {kInvalid, "0.031379939522594213\t0"}},
     {"EvaluationGoesOnAfterAFault", {"EXPP(2)", "SQR(3)"}, {kZeroDivide, "9\t0"}},
 };
-INSTANTIATE_TEST_SUITE_P(Faults, BuiltinsThroughCli, ::testing::ValuesIn(kFaults), CaseName);
+INSTANTIATE_TEST_SUITE_P(Faults, BuiltinsThroughCli, ::testing::ValuesIn(kFaults), NameField());
 
 // Special functions reached through the table: their values are approximations, so these check the
 // selection and the codes, and the value only to within the routines' accuracy.

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include "app/runtime.h"
 #include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
@@ -68,10 +70,6 @@ TEST_P(BuiltinComputation, GivesTheValueAndCode)
     EXPECT_EQ(EvalError, c.code);
 }
 
-std::string CaseName(const ::testing::TestParamInfo<ComputationCase>& param)
-{
-    return param.param.name;
-}
 
 constexpr double kE50 = 0x1.19103e4080b45p+72;  // e^50 rounded to a double
 constexpr double kHalfPi = 1.5707963267948966;
@@ -108,7 +106,7 @@ const ComputationCase kPowersAndRoots[] = {
     {"PowerOfOne", BuiltinExpp, 1e300, 1, 1, kEvalOk},
 };
 INSTANTIATE_TEST_SUITE_P(PowersAndRoots, BuiltinComputation, ::testing::ValuesIn(kPowersAndRoots),
-                         CaseName);
+                         NameField());
 
 const ComputationCase kLogarithmsRoundingAndSign[] = {
     {"LnOfOne", BuiltinLn, 1, 0, 0, kEvalOk},
@@ -144,7 +142,7 @@ const ComputationCase kLogarithmsRoundingAndSign[] = {
     {"HeavisideOfPositive", BuiltinHeaviside, 2, 0, 1, kEvalValueNote},
 };
 INSTANTIATE_TEST_SUITE_P(LogarithmsRoundingAndSign, BuiltinComputation,
-                         ::testing::ValuesIn(kLogarithmsRoundingAndSign), CaseName);
+                         ::testing::ValuesIn(kLogarithmsRoundingAndSign), NameField());
 
 const ComputationCase kCircular[] = {
     {"SinOfOne", BuiltinSin, 1, 0, 0x1.aed548f090ceep-1, kEvalOk},
@@ -171,7 +169,7 @@ const ComputationCase kCircular[] = {
     {"CotwOfFortyFive", BuiltinCotw, 45, 0, 1, kEvalOk},
     {"CotwOfZeroIsSilent", BuiltinCotw, 0, 0, 0, kEvalOk},
 };
-INSTANTIATE_TEST_SUITE_P(Circular, BuiltinComputation, ::testing::ValuesIn(kCircular), CaseName);
+INSTANTIATE_TEST_SUITE_P(Circular, BuiltinComputation, ::testing::ValuesIn(kCircular), NameField());
 
 const ComputationCase kInverseCircular[] = {
     {"ArcsinOfOneIsTheDoubleHalfPi", BuiltinArcsin, 1, 0, kHalfPi, kEvalOk},
@@ -205,7 +203,7 @@ const ComputationCase kInverseCircular[] = {
     {"ArcsinwOfTwo", BuiltinArcsinw, 2, 0, 0, kEvalArithmetic},
 };
 INSTANTIATE_TEST_SUITE_P(InverseCircular, BuiltinComputation, ::testing::ValuesIn(kInverseCircular),
-                         CaseName);
+                         NameField());
 
 const ComputationCase kHyperbolic[] = {
     {"SinhOfOne", BuiltinSinh, 1, 0, 0x1.2cd9fc44eb982p+0, kEvalOk},
@@ -225,7 +223,7 @@ const ComputationCase kHyperbolic[] = {
     {"ArtanhOfOne", BuiltinArtanh, 1, 0, 0, kEvalArithmetic},
     {"ArtanhOfMinusOne", BuiltinArtanh, -1, 0, 0, kEvalArithmetic},
 };
-INSTANTIATE_TEST_SUITE_P(Hyperbolic, BuiltinComputation, ::testing::ValuesIn(kHyperbolic), CaseName);
+INSTANTIATE_TEST_SUITE_P(Hyperbolic, BuiltinComputation, ::testing::ValuesIn(kHyperbolic), NameField());
 
 const ComputationCase kStatisticsAndTime[] = {
     {"GaussAtZero", BuiltinGauss, 0, 0, 0x1.9884533d43652p-2, kEvalOk},
@@ -259,7 +257,7 @@ const ComputationCase kStatisticsAndTime[] = {
     {"TimeOfMinusTenTo300", BuiltinTime, -1e300, 0, 0, kEvalOk},
 };
 INSTANTIATE_TEST_SUITE_P(StatisticsAndTime, BuiltinComputation,
-                         ::testing::ValuesIn(kStatisticsAndTime), CaseName);
+                         ::testing::ValuesIn(kStatisticsAndTime), NameField());
 
 // Faults: the unguarded operations end the evaluation.
 struct FaultCase {

@@ -3,6 +3,8 @@
 // (cli_calc_test.cpp); here the run's record itself is checked.
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,11 +18,6 @@
 
 namespace {
 
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
 
 // ---------------------------------------------------------------------------------------------
 // One field.
@@ -53,7 +50,7 @@ constexpr FieldCase kFieldCases[] = {
     {"LowerCaseName", "sin(1)", 0.8414709848078965},  // sin 1 = 0.84147098480789650665...
     {"UpperCaseName", "SIN(1)", 0.8414709848078965},
 };
-INSTANTIATE_TEST_SUITE_P(Texts, CalculationReadInput, testing::ValuesIn(kFieldCases), CaseName<FieldCase>);
+INSTANTIATE_TEST_SUITE_P(Texts, CalculationReadInput, testing::ValuesIn(kFieldCases), NameField());
 
 // ---------------------------------------------------------------------------------------------
 // Whole runs.
@@ -206,7 +203,7 @@ const RunCase kRunCases[] = {
       {21, "Sinus hyperbolicus\t2,3013"}},
      {"Tangens"}},
 };
-INSTANTIATE_TEST_SUITE_P(FurtherInputs, CalculationRunCase, testing::ValuesIn(kRunCases), CaseName<RunCase>);
+INSTANTIATE_TEST_SUITE_P(FurtherInputs, CalculationRunCase, testing::ValuesIn(kRunCases), NameField());
 
 TEST(CalculationRun, FaultWhileAFieldIsReadKeepsThePreviousList)
 {

@@ -2,6 +2,8 @@
 // see it (UTF-8), the --raw contract, faults and usage errors.
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,11 +12,6 @@
 
 namespace {
 
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
 
 // The first line that starts with label + TAB, or "" if there is none.
 std::string LineOf(const std::string& out, const std::string& label)
@@ -113,7 +110,7 @@ const RowCase kTextRows[] = {
     {"RootOfMinusOneShowsAZeroRealPart", {"-1", "0", "0", "0"}, "Quadratwurzel\t0 +1 ·i"},
     {"SquareOfIAsAPowerLeavesPlusZero", {"0", "1", "0", "0", "2", "0", "0", "0"}, "Potenz Q1^Q2\t-1 +0 ·i"},
 };
-INSTANTIATE_TEST_SUITE_P(Texts, CliCalculationRow, testing::ValuesIn(kTextRows), CaseName<RowCase>);
+INSTANTIATE_TEST_SUITE_P(Texts, CliCalculationRow, testing::ValuesIn(kTextRows), NameField());
 
 // --raw: every digit of each component.
 const RowCase kRawRows[] = {
@@ -133,7 +130,7 @@ const RowCase kRawRows[] = {
     {"ISquared", {"--raw", "0", "1", "0", "0", "2", "0", "0", "0"}, "Potenz Q1^Q2\t-1 1.2246467991473532e-16 0 0"},
     {"RootOfTwoAsPower", {"--raw", "2", "0", "0", "0", "0,5", "0", "0", "0"}, "Potenz Q1^Q2\t1.4142135623730951 0 0 0"},
 };
-INSTANTIATE_TEST_SUITE_P(Raw, CliCalculationRow, testing::ValuesIn(kRawRows), CaseName<RowCase>);
+INSTANTIATE_TEST_SUITE_P(Raw, CliCalculationRow, testing::ValuesIn(kRawRows), NameField());
 
 TEST(CliCalculation, RawLeavesEmptyAndHeadingRowsAsTheyAre)
 {
@@ -181,7 +178,7 @@ const FaultCase kFaultCases[] = {
     // A number beyond the double range overflows while the field is read: the list stays as it was.
     {"FaultWhileAFieldIsReadPrintsNoRows", {"1", "-2", "1" + std::string(309, '0')}, 0, "", "Gleitkommaüberlauf.\n"},
 };
-INSTANTIATE_TEST_SUITE_P(Faults, CliCalculationFault, testing::ValuesIn(kFaultCases), CaseName<FaultCase>);
+INSTANTIATE_TEST_SUITE_P(Faults, CliCalculationFault, testing::ValuesIn(kFaultCases), NameField());
 
 struct UsageCase {
     const char* name;
@@ -205,6 +202,6 @@ const UsageCase kUsageCases[] = {
     {"NineTextsWithRaw", {"--raw", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
     {"UnknownOption", {"--rows"}},
 };
-INSTANTIATE_TEST_SUITE_P(Usage, CliCalculationUsage, testing::ValuesIn(kUsageCases), CaseName<UsageCase>);
+INSTANTIATE_TEST_SUITE_P(Usage, CliCalculationUsage, testing::ValuesIn(kUsageCases), NameField());
 
 }  // namespace

@@ -3,6 +3,8 @@
 // are quoted where a case depends on digits far behind the shown ones.
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <ostream>
 #include <string>
 
@@ -10,11 +12,6 @@
 
 namespace {
 
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
 
 // ---------------------------------------------------------------------------------------------
 // The two conversions of the run-time.
@@ -60,7 +57,7 @@ constexpr FixedCase kFixedCases[] = {
     // 2^64 = 18446744073709551616.
     {"EighteenSignificantDigitsRoundDown", 0x1p64, 1, 2, "18446744073709551600.00"},
 };
-INSTANTIATE_TEST_SUITE_P(HandWorked, FormatFixedForm, testing::ValuesIn(kFixedCases), CaseName<FixedCase>);
+INSTANTIATE_TEST_SUITE_P(HandWorked, FormatFixedForm, testing::ValuesIn(kFixedCases), NameField());
 
 struct ExponentCase {
     const char* name;
@@ -98,7 +95,7 @@ constexpr ExponentCase kExponentCases[] = {
     {"BelowTieStaysDown", 0x1.0080240ae8a64p+69, 12, " 5.914E+0020"},
 };
 INSTANTIATE_TEST_SUITE_P(HandWorked, FormatExponentForm, testing::ValuesIn(kExponentCases),
-                         CaseName<ExponentCase>);
+                         NameField());
 
 // ---------------------------------------------------------------------------------------------
 // Numbers with stripped zeros and a decimal comma.
@@ -122,7 +119,7 @@ constexpr FixedCase kNumberCases[] = {
     {"AllSeventeenDecimalsShown", 0.1, 1, 20, "0,10000000000000001"},
     {"TieToEvenAtEighteenDigits", 1 + 0x1p-18, 1, 17, "1,00000381469726562"},
 };
-INSTANTIATE_TEST_SUITE_P(HandWorked, FormatNumberText, testing::ValuesIn(kNumberCases), CaseName<FixedCase>);
+INSTANTIATE_TEST_SUITE_P(HandWorked, FormatNumberText, testing::ValuesIn(kNumberCases), NameField());
 
 class FormatSignedText : public testing::TestWithParam<FixedCase> {};
 
@@ -141,7 +138,7 @@ constexpr FixedCase kSignedCases[] = {
     {"PositiveRoundedToZero", 0.3, 1, 0, "+0"},
     {"NegativeRoundedToMinusOne", -0.7, 1, 0, "-1"},
 };
-INSTANTIATE_TEST_SUITE_P(HandWorked, FormatSignedText, testing::ValuesIn(kSignedCases), CaseName<FixedCase>);
+INSTANTIATE_TEST_SUITE_P(HandWorked, FormatSignedText, testing::ValuesIn(kSignedCases), NameField());
 
 // ---------------------------------------------------------------------------------------------
 // One component of a quaternion.
@@ -183,7 +180,7 @@ constexpr ComponentCase kComponentTable[] = {
     {"OneE300", 1e300, "+ 1,000E+0300"},
 };
 INSTANTIATE_TEST_SUITE_P(GivenValues, FormatComponentText, testing::ValuesIn(kComponentTable),
-                         CaseName<ComponentCase>);
+                         NameField());
 
 // Doubles next to a tie of the fourth decimal: the 18-digit rounding decides the side.
 constexpr ComponentCase kNearTies[] = {
@@ -199,7 +196,7 @@ constexpr ComponentCase kNearTies[] = {
     // Far below the exponent form's threshold, a subnormal is a plain zero.
     {"SubnormalIsPlusZero", -0x1p-1074, "+0"},
 };
-INSTANTIATE_TEST_SUITE_P(NearTies, FormatComponentText, testing::ValuesIn(kNearTies), CaseName<ComponentCase>);
+INSTANTIATE_TEST_SUITE_P(NearTies, FormatComponentText, testing::ValuesIn(kNearTies), NameField());
 
 // ---------------------------------------------------------------------------------------------
 // Whole quaternions.
@@ -232,7 +229,7 @@ const QuaternionCase kQuaternionTable[] = {
      "5,000E+0008 + 5,000E+0008 \xB7i -5,000E+0008 \xB7j"},
 };
 INSTANTIATE_TEST_SUITE_P(GivenValues, QuaternionTextOf, testing::ValuesIn(kQuaternionTable),
-                         CaseName<QuaternionCase>);
+                         NameField());
 
 const QuaternionCase kQuaternionEdges[] = {
     {"NegativeZeroIsLeftOut", {-0.0, 2, 0, -0.0}, "+2 \xB7i"},
@@ -242,6 +239,6 @@ const QuaternionCase kQuaternionEdges[] = {
     {"ExponentFormAfterZeroRealPart", {0, 0, 1e9, 0}, "+ 1,000E+0009 \xB7j"},
     {"NegativeExponentFormAfterZeroRealPart", {0, -1e9, 0, 0}, "-1,000E+0009 \xB7i"},
 };
-INSTANTIATE_TEST_SUITE_P(Edges, QuaternionTextOf, testing::ValuesIn(kQuaternionEdges), CaseName<QuaternionCase>);
+INSTANTIATE_TEST_SUITE_P(Edges, QuaternionTextOf, testing::ValuesIn(kQuaternionEdges), NameField());
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
+
+#include "test_support.h"
 #include <numbers>
 #include <string>
 
@@ -75,14 +77,6 @@ AiryPair AiryOf(double x)
     return p;
 }
 
-// Names each parameterised case after its table entry.
-struct CaseName {
-    template <class Param>
-    std::string operator()(const testing::TestParamInfo<Param>& entry) const
-    {
-        return entry.param.name;
-    }
-};
 
 // Worked values, each checked to half a unit of its last given digit; a tolerance of 0 marks a
 // value that is not given.
@@ -117,7 +111,7 @@ TEST_P(AiryWorkedExamples, MatchWithinTheGivenDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Airy, AiryWorkedExamples, testing::ValuesIn(kAiryExamples),
-                         CaseName());
+                         NameField());
 
 TEST(AiryExactValues, AtZeroAiIsTheStoredConstantAndBiItsMultipleByRootThree)
 {
@@ -212,7 +206,7 @@ TEST_P(AirySeriesRegion, AgreesWithTheConvergedSeriesWithinItsStoppingRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Airy, AirySeriesRegion, testing::ValuesIn(kSeriesCases),
-                         CaseName());
+                         NameField());
 
 // Ai·Bi' - Ai'·Bi = 1/π, with the derivatives from the converged series, wherever the routine
 // sums the series for both functions.
@@ -282,6 +276,6 @@ TEST_P(AiryAsymptoticRegions, AgreeWithTheConvergedSeriesToDoubleRounding)
 }
 
 INSTANTIATE_TEST_SUITE_P(Airy, AiryAsymptoticRegions, testing::ValuesIn(kAsymptoticCases),
-                         CaseName());
+                         NameField());
 
 }  // namespace

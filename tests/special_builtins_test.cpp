@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
+
+#include "test_support.h"
 #include <numbers>
 #include <string>
 #include <vector>
@@ -8,14 +10,6 @@
 
 namespace {
 
-// Names each parameterised case after its table entry.
-struct CaseName {
-    template <class Param>
-    std::string operator()(const testing::TestParamInfo<Param>& entry) const
-    {
-        return entry.param.name;
-    }
-};
 
 // One line of --eval output read back: the value and the code, or the fault's text.
 struct EvalLine {
@@ -147,12 +141,12 @@ TEST_P(SpecialBuiltinCall, GivesItsValueAndCode)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Airy, SpecialBuiltinCall, testing::ValuesIn(kAiryCases), CaseName());
-INSTANTIATE_TEST_SUITE_P(Jacobi, SpecialBuiltinCall, testing::ValuesIn(kJacobiCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Airy, SpecialBuiltinCall, testing::ValuesIn(kAiryCases), NameField());
+INSTANTIATE_TEST_SUITE_P(Jacobi, SpecialBuiltinCall, testing::ValuesIn(kJacobiCases), NameField());
 INSTANTIATE_TEST_SUITE_P(GammaFamily, SpecialBuiltinCall, testing::ValuesIn(kGammaFamilyCases),
-                         CaseName());
+                         NameField());
 INSTANTIATE_TEST_SUITE_P(Dispatcher, SpecialBuiltinCall, testing::ValuesIn(kDispatcherCases),
-                         CaseName());
+                         NameField());
 
 // Values beyond the double range on the way end the evaluation with the overflow fault.
 struct FaultCase {
@@ -173,6 +167,6 @@ TEST_P(SpecialBuiltinFault, IsAnOverflow)
     EXPECT_EQ(line.fault, "Gleitkomma\xC3\xBC" "berlauf");
 }
 
-INSTANTIATE_TEST_SUITE_P(Overflow, SpecialBuiltinFault, testing::ValuesIn(kFaultCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Overflow, SpecialBuiltinFault, testing::ValuesIn(kFaultCases), NameField());
 
 }  // namespace

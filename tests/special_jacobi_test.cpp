@@ -1,5 +1,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
+
+#include "test_support.h"
 #include <numbers>
 #include <string>
 
@@ -79,14 +81,6 @@ JacobiReference Reference(long double u, long double mc)
     return ThetaReference(u, m);
 }
 
-// Names each parameterised case after its table entry.
-struct CaseName {
-    template <class Param>
-    std::string operator()(const testing::TestParamInfo<Param>& entry) const
-    {
-        return entry.param.name;
-    }
-};
 
 // The worked values, given to eight decimals.
 struct JacobiExample {
@@ -115,7 +109,7 @@ TEST_P(JacobiWorkedExamples, MatchToEightDecimals)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jacobi, JacobiWorkedExamples, testing::ValuesIn(kJacobiExamples),
-                         CaseName());
+                         NameField());
 
 TEST(JacobiParameterOne, GivesHyperbolicTangentAndSecant)
 {
@@ -165,7 +159,7 @@ TEST_P(JacobiCircularCase, IsSineCosineAndOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jacobi, JacobiCircularCase, testing::ValuesIn(kCircularCases),
-                         CaseName());
+                         NameField());
 
 TEST(JacobiExactValues, SineExactlyZeroSkipsTheRecurrence)
 {
@@ -275,6 +269,6 @@ TEST_P(JacobiAgainstThetaFunctions, SatisfyTheQuadraticIdentities)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jacobi, JacobiAgainstThetaFunctions, testing::ValuesIn(kParameterCases),
-                         CaseName());
+                         NameField());
 
 }  // namespace

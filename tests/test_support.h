@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "app/runtime.h"
 
 // The kind of fault the operation raised, or nullopt if it raised none.
@@ -13,3 +15,12 @@ std::optional<FaultKind> FaultOf(const std::function<void()>& operation);
 
 // A readable case description turned into a valid GoogleTest case name.
 std::string CaseName(std::string_view name);
+
+// Names each case of a parameterised test after the case's own name field.
+struct NameField {
+    template <typename Case>
+    std::string operator()(const testing::TestParamInfo<Case>& info) const
+    {
+        return info.param.name;
+    }
+};
