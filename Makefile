@@ -1,11 +1,12 @@
 # make run   - install what is missing, build, start the window (or print the default calculation)
 # make test  - install what is missing, build with warnings as errors, run every test, then the
 #              same suite under AddressSanitizer + UndefinedBehaviorSanitizer and a short fuzz run
-# make build - configure and build in build/
+# make build - configure and build in build/ (make test builds in build-test/ and build-asan/)
 # make fuzz  - fuzz each target for FUZZ_SECONDS (default 1800)
 # make bench - build and run the benchmarks
 
 BUILD := build
+TEST_BUILD := build-test
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -40,9 +41,9 @@ run: deps build
 test: deps test-main test-sanitize test-fuzz
 
 test-main:
-	cmake -S . -B $(BUILD) -DQUAT_WERROR=ON
-	cmake --build $(BUILD) -j $(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	cmake -S . -B $(TEST_BUILD) -DQUAT_WERROR=ON
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitize:
 	cmake -S . -B $(ASAN_BUILD) -DQUAT_WERROR=ON -DQUAT_SANITIZE=ON -DQUAT_BENCHMARKS=OFF

@@ -1,7 +1,7 @@
 // The default calculation run: eight fields read, every row computed and formatted.
 #include <benchmark/benchmark.h>
 
-#include "app/calculation.h"
+#include "calculator/calculation.h"
 
 static void DefaultCalculationRun(benchmark::State& state)
 {

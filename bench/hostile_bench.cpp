@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "interpreter/interpreter.h"
 
 namespace {

@@ -19,7 +19,7 @@
 
 #include <muParser.h>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "interpreter/interpreter.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/calculation.h"
+#include "calculator/calculation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

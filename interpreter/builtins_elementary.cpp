@@ -2,7 +2,7 @@
 // double argument; the value is rounded to a double once, when it is stored.
 #include <cmath>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "interpreter/builtins.h"
 
 namespace {

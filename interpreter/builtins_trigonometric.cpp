@@ -2,7 +2,7 @@
 // degree variants. Arithmetic runs in 80 bits; a value is rounded to a double where it is stored.
 #include <cmath>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "interpreter/builtins.h"
 
 namespace {

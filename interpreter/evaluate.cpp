@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "interpreter/interpreter.h"
 
 std::uint8_t EvalError = kEvalOk;

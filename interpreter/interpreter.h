@@ -39,7 +39,7 @@ struct ParserState {
 };
 
 // Evaluates a field's text with X = x; read EvalError after the call. The evaluation works on
-// its own copy of the text. A floating-point fault (FloatFault, app/runtime.h) ends the
+// its own copy of the text. A floating-point fault (FloatFault, core/runtime.h) ends the
 // evaluation; what was stored before it stays.
 double EvaluateExpression(std::string_view text, double x);
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "interpreter/interpreter.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "special/gamma_integrals.h"
 #include "special/jacobi.h"
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The direct quaternion operations: sum, difference, product, quotient, absolute value, square.
 #include "quaternion/quaternion.h"
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 
 bool QuatError = false;
 

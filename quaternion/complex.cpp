@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 
 namespace {
 

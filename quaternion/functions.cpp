@@ -2,7 +2,7 @@
 // complex function to the first half and then to the second, and maps the results back.
 #include "quaternion/complex.h"
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 //
 // Every operation loads the components into 80-bit intermediates, evaluates its terms from left
 // to right as written and rounds each result component to a double when it stores it. A result
-// component beyond the double range raises the overflow fault (FloatFault of app/runtime.h).
+// component beyond the double range raises the overflow fault (FloatFault of core/runtime.h).
 // The result record is always distinct from the operands.
 #pragma once
 

@@ -19,7 +19,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "special/dispatcher.h"
 
 namespace {

@@ -18,7 +18,7 @@
 
 #include <cmath>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "interpreter/interpreter.h"
 
 double EvalSpecialFunction(std::uint8_t number, bool& failed, double x, double /*second*/)

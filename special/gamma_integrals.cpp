@@ -15,7 +15,7 @@
 
 #include <cmath>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "interpreter/interpreter.h"
 
 namespace {

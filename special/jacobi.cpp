@@ -17,7 +17,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // round, so φ(1) = 1). Exact. The argument is rounded to the nearest whole number, ties to even;
 // outside 1 to 10000 EvalError 1. From a magnitude of 2^63 on the rounding itself is an invalid
 // operation.
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "interpreter/interpreter.h"
 #include "special/gamma_integrals.h"
 

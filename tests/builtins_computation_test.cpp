@@ -11,7 +11,7 @@
 
 #include "test_support.h"
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
 

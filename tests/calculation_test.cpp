@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/calculation.h"
+#include "calculator/calculation.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/format.h"
+#include "calculator/format.h"
 
 namespace {
 

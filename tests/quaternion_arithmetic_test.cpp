@@ -14,7 +14,7 @@
 
 #include "test_support.h"
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "quaternion/quaternion.h"
 
 static std::ostream& operator<<(std::ostream& os, const Quaternion& q)

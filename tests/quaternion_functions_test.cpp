@@ -13,7 +13,7 @@
 
 #include "test_support.h"
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "quaternion/complex.h"
 #include "quaternion/quaternion.h"
 

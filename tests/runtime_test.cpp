@@ -3,8 +3,8 @@
 
 #include "test_support.h"
 
-#include "app/encoding.h"
-#include "app/runtime.h"
+#include "core/encoding.h"
+#include "core/runtime.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "interpreter/interpreter.h"
 #include "special/dispatcher.h"
 

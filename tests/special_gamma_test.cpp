@@ -7,7 +7,7 @@
 #include "test_support.h"
 #include <string>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "interpreter/interpreter.h"
 #include "special/gamma_integrals.h"
 

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 #include "special/jacobi.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/runtime.h"
+#include "core/runtime.h"
 
 // The kind of fault the operation raised, or nullopt if it raised none.
 std::optional<FaultKind> FaultOf(const std::function<void()>& operation);

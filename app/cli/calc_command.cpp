@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/calculation.h"
+#include "calculator/calculation.h"
 #include "app/cli/commands.h"
-#include "app/encoding.h"
+#include "core/encoding.h"
 
 namespace {
 

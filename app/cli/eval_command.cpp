@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/cli/commands.h"
-#include "app/encoding.h"
-#include "app/runtime.h"
+#include "core/encoding.h"
+#include "core/runtime.h"
 #include "interpreter/interpreter.h"
 
 namespace {

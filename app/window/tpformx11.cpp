@@ -13,9 +13,9 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "app/calculation.h"
-#include "app/encoding.h"
-#include "app/runtime.h"
+#include "calculator/calculation.h"
+#include "core/encoding.h"
+#include "core/runtime.h"
 #include "ui_tpformx11.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/calculation.h"
-#include "app/encoding.h"
+#include "calculator/calculation.h"
+#include "core/encoding.h"
 #include "app/window/tpformx11.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/format.h"
+#include "calculator/format.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "app/calculation.h"
+#include "calculator/calculation.h"
 
-#include "app/format.h"
+#include "calculator/format.h"
 #include "interpreter/interpreter.h"
 
 namespace {

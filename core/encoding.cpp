@@ -1,4 +1,4 @@
-#include "app/encoding.h"
+#include "core/encoding.h"
 
 #include <array>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "quaternion/quaternion.h"
-#include "app/runtime.h"
+#include "core/runtime.h"
 
 struct ResultRow {
     std::string text;  // Windows-1252: empty, a heading, or label + TAB + value text
