@@ -171,6 +171,12 @@ const ComputationCase kCircular[] = {
     {"CotOfMinusTwoTo64", BuiltinCot, -0x1p64, 0, 0x1.52e8f8ec9b1ebp+5, kEvalOk},
     {"SecOfTwoTo63", BuiltinSec, 0x1p63, 0, 0x1.52fb192c1f61ap+6, kEvalOk},
     {"CscOfTenTo300", BuiltinCsc, 1e300, 0, -0x1.3900ed4d6c6f8p+0, kEvalOk},
+    // The degree variants of 10^300: the angle (10^300·π)/180 rounded to 64 bits at each step
+    // (and to a double for TANW and COTW), then the exact sine, cosine or quotient of it.
+    {"SinwOfTenTo300", BuiltinSinw, 1e300, 0, 0x1.35388150e0fffp-1, kEvalOk},
+    {"CoswOfTenTo300", BuiltinCosw, 1e300, 0, -0x1.98139eb281056p-1, kEvalOk},
+    {"TanwOfTenTo300", BuiltinTanw, 1e300, 0, 0x1.1f151f3d9b7a8p+0, kEvalOk},
+    {"CotwOfTenTo300", BuiltinCotw, 1e300, 0, 0x1.c890cbbc19f68p-1, kEvalOk},
     {"CotOfSmallArgument", BuiltinCot, 1e-300, 0, 0x1.7e43c8800759bp+996, kEvalOk},
     {"SinwOfThirty", BuiltinSinw, 30, 0, 0.5, kEvalOk},
     {"CoswOfSixty", BuiltinCosw, 60, 0, 0.5, kEvalOk},

@@ -123,6 +123,13 @@ constexpr BuiltinCase kGammaFamilyCases[] = {
     {"BetaWithAPoleInGammaX", nullptr, "BETA(0;1)", 0, 0, 4},
     {"BetaReadsPFromAnEarlierExpression", "LOG(8;2)", "BETA(2)", 1.0 / 6, 1e-6 / 6, 0},
     {"SineIntegralOutsideItsRange", nullptr, "SI(0)", 0, 0, 2},
+    // Beyond 30 the cancelling sums of Si and Ci have lost their digits; up to 30 they hold
+    // 1e-4 (Si(30) and Ci(30) computed separately with mpmath).
+    {"SineIntegralAtThirty", nullptr, "SI(30)", 1.566756540030351111, 1e-4, 0},
+    {"CosineIntegralAtThirty", nullptr, "CI(30)", -0.033032417282071143779, 1e-4, 0},
+    {"SineIntegralBeyondThirty", nullptr, "SI(45)", 0, 0, 2},
+    {"CosineIntegralBeyondThirty", nullptr, "CI(45)", 0, 0, 2},
+    {"SineIntegralJustBeyondThirty", nullptr, "SI(30.000000000000004)", 0, 0, 2},
     {"TotientOfTen", nullptr, "EULERPHI(10)", 4, 0, 0},
     {"TotientOutsideItsRange", nullptr, "EULERPHI(0.5)", 0, 0, 1},
 };
