@@ -66,17 +66,27 @@ long double ArcTan2(long double y, long double x)
 
 long double Sin(long double x)
 {
-    return std::fabs(Checked(x)) >= kTwoTo63 ? 0.0L : sinl(x);
+    return sinl(Checked(x));
 }
 
 long double Cos(long double x)
 {
-    return std::fabs(Checked(x)) >= kTwoTo63 ? 0.0L : cosl(x);
+    return cosl(Checked(x));
 }
 
 long double Tan(long double x)
 {
-    return std::fabs(Checked(x)) >= kTwoTo63 ? 0.0L : tanl(x);
+    return tanl(Checked(x));
+}
+
+long double SinBelowTwoTo63(long double x)
+{
+    return std::fabs(Checked(x)) >= kTwoTo63 ? 0.0L : sinl(x);
+}
+
+long double CosBelowTwoTo63(long double x)
+{
+    return std::fabs(Checked(x)) >= kTwoTo63 ? 0.0L : cosl(x);
 }
 
 void SinCos(long double x, long double& sine, long double& cosine)

@@ -58,10 +58,13 @@ long double Ln(long double x);    // x = 0: division by zero; x < 0: invalid
 long double Exp(long double x);   // beyond the 80-bit range: overflow
 long double ArcTan(long double x);
 long double ArcTan2(long double y, long double x);
-// The separate sine, cosine and tangent give 0 for |x| >= 2^63.
+// The separate sine, cosine and tangent; the C library reduces every argument exactly.
 long double Sin(long double x);
 long double Cos(long double x);
 long double Tan(long double x);
+// The sine and cosine with the cut of the floating-point unit's range: 0 for |x| >= 2^63.
+long double SinBelowTwoTo63(long double x);
+long double CosBelowTwoTo63(long double x);
 // The combined sine and cosine: |x| >= 2^63 is an invalid operation.
 void SinCos(long double x, long double& sine, long double& cosine);
 

@@ -61,10 +61,14 @@ double BuiltinExp(double x)
     return Store(Exp(t));
 }
 
-// P to the power x. P = 0 is left to the logarithm, which faults.
+// P to the power x. The logarithm of P = 0 does not exist: there 0^x is 0, 1 or undefined.
 double BuiltinExpp(double x)
 {
     if (P < 0) return DomainError();
+    if (P == 0) {
+        if (x < 0) return DomainError();
+        return x == 0 ? 1 : 0;
+    }
     const long double t = Ln(P) * x;
     if (t >= kExponentLimit) return DomainError();
     return Store(Exp(t));
@@ -110,9 +114,7 @@ double BuiltinAbs(double x)
 
 double BuiltinInt(double x)
 {
-    const double value = std::floor(x);
-    EvalError = kEvalValueNote;
-    return value;
+    return std::floor(x);
 }
 
 // x minus its whole-number part, so the fraction keeps the sign of x.
@@ -125,7 +127,6 @@ double BuiltinFrac(double x)
 
 double BuiltinSgn(double x)
 {
-    EvalError = kEvalOk;
     if (x == 0) return 0;
     const long double t = x;
     return Store(t / std::fabs(t));
@@ -133,7 +134,6 @@ double BuiltinSgn(double x)
 
 double BuiltinHeaviside(double x)
 {
-    EvalError = kEvalValueNote;
     if (x == 0) return 0.5;
     const long double t = x;
     return Store((std::fabs(t) / t + 1) / 2);

@@ -21,7 +21,7 @@ constexpr long double kDegreesPerHalfTurn = 180;
 constexpr long double kNearZero = 1e-10L;
 static_assert(kNearZero == 0xD.BE6FECEBDEDD5BFp-37L, "the 80-bit value nearest 1e-10");
 
-// Beyond this the hyperbolic functions give EvalLimit.
+// From this magnitude on SINH and COSH give EvalLimit, and TANH its limit ±1.
 constexpr long double kHyperbolicLimit = 50;
 
 long double DegreesToRadians(double x)
@@ -74,18 +74,18 @@ double BuiltinCos(double x)
     return Store(Cos(x));
 }
 
-// Where the cosine is exactly 0 the call yields 0, without an error.
+// A pole, where the cosine is exactly 0, is a domain error.
 double BuiltinTan(double x)
 {
-    if (Cos(x) == 0) return 0;
+    if (Cos(x) == 0) return DomainError();
     return Store(Tan(x));
 }
 
-// Where the sine is exactly 0 the call yields 0, without an error; a tiny x overflows on storing.
+// A pole, where the sine is exactly 0, is a domain error; a tiny x overflows on storing.
 double BuiltinCot(double x)
 {
     const long double sine = Sin(x);
-    if (sine == 0) return 0;
+    if (sine == 0) return DomainError();
     return Store(Cos(x) / sine);
 }
 
@@ -113,11 +113,11 @@ double BuiltinCosw(double x)
     return Store(Cos(DegreesToRadians(x)));
 }
 
-// The angle is rounded to a double first, so TANW(90) is a huge value rather than 0.
+// The angle is rounded to a double first, so TANW(90) is a huge value rather than a pole.
 double BuiltinTanw(double x)
 {
     const double a = Store(DegreesToRadians(x));
-    if (Cos(a) == 0) return 0;
+    if (Cos(a) == 0) return DomainError();
     return Store(Tan(a));
 }
 
@@ -125,7 +125,7 @@ double BuiltinCotw(double x)
 {
     const double a = Store(DegreesToRadians(x));
     const long double sine = Sin(a);
-    if (sine == 0) return 0;
+    if (sine == 0) return DomainError();
     return Store(Cos(a) / sine);
 }
 
@@ -210,20 +210,20 @@ double BuiltinCosh(double x)
     return Store(HyperbolicCosine(x));
 }
 
+// From 50 on tanh rounds to ±1 in doubles (it does so from about 19.1 on).
 double BuiltinTanh(double x)
 {
-    if (std::fabs(x) >= kHyperbolicLimit) {
-        EvalError = kEvalSyntax;
-        return EvalLimit;
-    }
+    if (std::fabs(x) >= kHyperbolicLimit) return x > 0 ? 1 : -1;
     return Store(HyperbolicTangent(x));
 }
 
-// Unguarded: from −2^32 down the sum under the logarithm cancels to 0 and the logarithm faults.
+// ln(t + √(t² + 1)) for t >= 0; a negative x takes the odd symmetry, since there the sum under
+// the logarithm cancels.
 double BuiltinArsinh(double x)
 {
-    const long double t = x;
-    return Store(Ln(t + Sqrt(t * t + 1)));
+    const long double t = std::fabs(x);
+    const double magnitude = Store(Ln(t + Sqrt(t * t + 1)));
+    return x < 0 ? -magnitude : magnitude;
 }
 
 double BuiltinArcosh(double x)

@@ -68,6 +68,14 @@ constexpr std::array<std::int8_t, 256> PrecedenceByByte()
 
 constexpr std::array<std::int8_t, 256> kPrecedence = PrecedenceByByte();
 
+// What Op holds once ReadOperator has found the end of the text.
+constexpr char kEndOfText = 0;
+
+bool IsClosingBracket(char op)
+{
+    return kPrecedence[static_cast<unsigned char>(op)] == 0;
+}
+
 const double kGoldenRatio = Store((1.0L + Sqrt(5.0L)) / 2.0L);
 const double kEulerNumber = Store(Exp(1.0L));
 constexpr double kPi = 3.141592653589793;
@@ -246,6 +254,7 @@ void ReadOperator(ParserState& state)
 {
     const int c = CharAt(state, state.Pos);
     if (c == kNoChar) {
+        state.Op = kEndOfText;
         state.OpPrec = 0;
         return;
     }
@@ -405,6 +414,8 @@ double EvaluateExpression(std::string_view text, double x)
         EvalError = kEvalSyntax;
         return 0;
     }
+    // A closing bracket that ends the whole text leaves the rest of it unread.
+    if (IsClosingBracket(state.Op)) EvalError = kEvalSyntax;
     if (v > EvalLimit) {
         EvalError = kEvalTooLarge;
         return EvalLimit;

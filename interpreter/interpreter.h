@@ -6,11 +6,12 @@
 #include <string_view>
 
 // The interpreter's error byte; a later write replaces an earlier code.
+// Code 3 is not used.
 enum EvalErrorCode : std::uint8_t {
-    kEvalOk = 0,        // set before parsing, and by some built-ins
-    kEvalSyntax = 1,    // empty text, no valid factor, unknown operator character, unknown name
+    kEvalOk = 0,        // set before parsing
+    kEvalSyntax = 1,    // empty text, no valid factor, unknown operator character, unknown name,
+                        // a closing bracket that ends the whole text
     kEvalArithmetic = 2,  // guarded operators, domain errors of built-ins
-    kEvalValueNote = 3,   // written by two built-ins beside a valid value
     kEvalTooLarge = 4,    // result above EvalLimit, runaway power, failed special function
 };
 
@@ -29,7 +30,7 @@ struct ParserState {
     std::int32_t ScanPos = 1;
     std::string_view Text;  // the preprocessed text, owned by the evaluation
     std::int32_t Length = 0;
-    char Op = 0;
+    char Op = 0;  // the operator character read last; 0 once the end of the text was reached
     std::uint8_t OpPrec = 0;
     std::uint8_t Level = 0;
     char PendingOp = 0;

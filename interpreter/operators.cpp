@@ -84,13 +84,16 @@ double ZeroAfterBinomialRounds(double zero, double a, double b)
     return flips ? -zero : zero;
 }
 
-// a over b: r := r·a/b for b, b − 1, ... while b stays above 0.
+// a over b: r := r·a/b for b, b − 1, ... while b stays above 0. The lower b must be a whole
+// number, and a over 0 is 1.
 double Binomial(double a, double b)
 {
+    if (b == 0) return 1;
+    if (b < 0 || std::trunc(b) != b) return Guarded(kEvalArithmetic, EvalLimit);
     if (b > kLargestBinomialLower) return Guarded(kEvalArithmetic, EvalLimit);
     double r = 1;
     do {
-        if (EvalError == kEvalOk && b > 0) {
+        if (EvalError == kEvalOk) {
             // From here on each round gives r back unchanged (a/b = 1), or keeps r at zero.
             if (a == b) break;
             if (r == 0) {
@@ -98,10 +101,7 @@ double Binomial(double a, double b)
                 break;
             }
         }
-        if (b == 0)
-            EvalError = kEvalArithmetic;
-        else
-            r = Store(static_cast<long double>(r) * a / b);
+        r = Store(static_cast<long double>(r) * a / b);
         if (r > EvalLimit) EvalError = kEvalArithmetic;
         a = Store(static_cast<long double>(a) - 1);
         b = Store(static_cast<long double>(b) - 1);
@@ -247,7 +247,8 @@ double Power(double a, double y, long double limit)
     if (y == 4) return Store((x * x) * (x * x));
     if (y > 4 && std::fabs(y) < kWholeExponentBound && std::trunc(y) == y) return WholePower(a, y);
 
-    if (a == 0) return 0;
+    // 0 to a negative power is 1/0.
+    if (a == 0) return y < 0 ? Guarded(kEvalArithmetic, 0) : 0;
     const long double exponent = y * Ln(std::fabs(x));
     const long double t = std::fabs(exponent);
     if (t > limit) return Guarded(kEvalArithmetic, 0);

@@ -1,5 +1,7 @@
 #include "interpreter/special_builtins.h"
 
+#include <cmath>
+
 #include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
 #include "special/airy.h"
@@ -25,7 +27,7 @@ double Beta(double x)
     return Store(static_cast<long double>(b) * a / g);
 }
 
-// The dispatcher clears EvalError itself, so afterwards the code is 4 or 0.
+// Only a failure of the routine itself writes a code; an earlier code stays.
 double ThroughDispatcher(SpecialFunctionNumber number, double x)
 {
     bool failed = false;
@@ -36,24 +38,32 @@ double ThroughDispatcher(SpecialFunctionNumber number, double x)
 
 enum class AiryPart { Ai, Bi };
 
+// Beyond the cut-off Bi is only the stand-in 1e10 for a larger value, so BI reports it as too
+// large; Ai's 0 there is true to double precision.
 double AiryValue(AiryPart part, double x)
 {
     double ai = 0;
     double bi = 0;
     Airy(x, ai, bi);
-    return part == AiryPart::Ai ? ai : bi;
+    if (part == AiryPart::Ai) return ai;
+    if (BeyondAiryCutOff(x)) EvalError = kEvalTooLarge;
+    return bi;
 }
 
 enum class JacobiPart { Sn, Cn, Dn };
+
+// Below this magnitude sn, cn and dn are u, 1 and 1 to double precision, while the routine's
+// ascending recurrence would overflow on the squared cotangent of u.
+constexpr double kJacobiTinyArgument = 0x1p-500;
 
 // The complementary parameter is 1 - Q·Q; Q is never assigned, so in practice it is 1.
 double JacobiValue(JacobiPart part, double u)
 {
     const double mc = Store(1.0L - static_cast<long double>(Q) * Q);
-    double sn = 0;
-    double cn = 0;
-    double dn = 0;
-    JacobiElliptic(u, mc, sn, cn, dn);
+    double sn = u;
+    double cn = 1;
+    double dn = 1;
+    if (u == 0 || std::fabs(u) >= kJacobiTinyArgument) JacobiElliptic(u, mc, sn, cn, dn);
     switch (part) {
     case JacobiPart::Sn: return sn;
     case JacobiPart::Cn: return cn;

@@ -91,9 +91,10 @@ void OscillatoryForm(double x, double& ai, double& bi)
     const double gNum = Polynomial(kGNumerator, zz);
     const double gDen = Polynomial(kGDenominator, zz);
     const double v = Store(static_cast<long double>(z) * gNum / gDen);
+    // From 2^63 on the phase keeps no fraction; the sine and cosine are cut to 0 there.
     const double theta = Store(kQuarterPi + zeta);
-    const double f = Store(Sin(theta));
-    const double g = Store(Cos(theta));
+    const double f = Store(SinBelowTwoTo63(theta));
+    const double g = Store(CosBelowTwoTo63(theta));
     ai = Store((static_cast<long double>(f) * u - static_cast<long double>(g) * v) * k);
     bi = Store((static_cast<long double>(g) * u + static_cast<long double>(f) * v) * k);
 }
@@ -176,9 +177,14 @@ void MaclaurinSeries(double x, bool aiDone, double& ai, double& bi)
 
 }  // namespace
 
+bool BeyondAiryCutOff(double x)
+{
+    return x > kCutOff;
+}
+
 void Airy(double x, double& ai, double& bi)
 {
-    if (x > kCutOff) {  // x > 25.77: cut-off
+    if (BeyondAiryCutOff(x)) {
         ai = 0;
         bi = kBiCutOffValue;
         return;

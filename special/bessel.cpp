@@ -4,7 +4,8 @@
 // rule from the highest power. |x| >= 8: the asymptotic form √(2/(π|x|))·(cos w·P1(z²) − z·sin w·
 // P2(z²)) with z = 8/|x|, w = |x| − π/4 (J0) or |x| − 3π/4 (J1), P1 and P2 of degree 4 in z². The
 // coefficients fit J0 and J1 to about 1e-8 absolute. Every finite argument is accepted; from
-// |x| = 2^63 on the sine and cosine of the platform give 0, and so do J0 and J1. Never fails.
+// |x| = 2^63 on, where the phase w has no fraction left, the sine and cosine are cut to 0, and so
+// are J0 and J1. Never fails.
 #include <cmath>
 #include <iterator>
 
@@ -34,7 +35,8 @@ AsymptoticArguments AsymptoticArgumentsOf(double x)
 // √(2/(πa))·(cos w·P1 − z·sin w·P2)
 long double AsymptoticForm(const AsymptoticArguments& args, double w, double p1, double p2)
 {
-    return Sqrt(kTwoOverPi / args.a) * (Cos(w) * p1 - args.z * Sin(w) * p2);
+    return Sqrt(kTwoOverPi / args.a)
+         * (CosBelowTwoTo63(w) * p1 - args.z * SinBelowTwoTo63(w) * p2);
 }
 
 // J0 for |x| < 8: numerator and denominator in y = x², degree 5.

@@ -1,7 +1,7 @@
 // The special-function dispatcher, ln Γ and ψ.
 //
-// The dispatcher clears EvalError and the caller's failure flag, runs the routine selected by its
-// number and raises the flag when the routine failed; a failed routine's value is 0.
+// The dispatcher clears the caller's failure flag, runs the routine selected by its number and
+// raises the flag when the routine failed; a failed routine's value is 0. It leaves EvalError alone.
 //
 // ln Γ(x): the Lanczos approximation with six coefficients, ln(√(2π)·s) + (y + 1/2)·ln(y + 11/2)
 // − (y + 11/2) with y = x − 1; with the ten-digit coefficients the error of ln Γ grows from
@@ -19,12 +19,10 @@
 #include <cmath>
 
 #include "core/runtime.h"
-#include "interpreter/interpreter.h"
 
 double EvalSpecialFunction(std::uint8_t number, bool& failed, double x, double /*second*/)
 {
     failed = false;
-    EvalError = kEvalOk;
     double result = 0;
     switch (number) {
     case kSpecialLogGamma: result = LogGamma(x, failed); break;
@@ -33,7 +31,6 @@ double EvalSpecialFunction(std::uint8_t number, bool& failed, double x, double /
     case kSpecialDigamma: result = Digamma(x, failed); break;
     default: break;
     }
-    if (EvalError != kEvalOk) failed = true;
     return result;
 }
 

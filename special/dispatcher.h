@@ -12,8 +12,9 @@ enum SpecialFunctionNumber : std::uint8_t {
     kSpecialDigamma = 16,
 };
 
-// Clears EvalError and the flag, then computes the selected function of x (0 for an unknown
-// number). The flag comes back set when the routine failed; the value is then 0. second is unused.
+// Clears the flag, then computes the selected function of x (0 for an unknown number); EvalError
+// is left as it was. The flag comes back set when the routine failed; the value is then 0. second
+// is unused.
 double EvalSpecialFunction(std::uint8_t number, bool& failed, double x, double second);
 
 // ln Γ(x) for -4.5 < x <= 20.5 where Γ(x) > 0; otherwise sets failed and returns 0.

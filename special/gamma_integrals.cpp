@@ -7,10 +7,11 @@
 // 1/x is stored.
 //
 // Si, Ci, Ei: their power series, each term taken from the previous one through the logarithm
-// of its magnitude, summed until a term changes the sum by less than 1e-4. Above about x = 30 the
-// alternating sums of Si and Ci lose their accuracy through cancellation (wrong from the second or
-// third decimal at 35); Ci uses Euler's constant with five decimals only (about 4.4e-6 too large).
-// Write EvalError 2 outside 0 < x < 50 (Si, Ci) and 0 < x < 40 (Ei).
+// of its magnitude, summed until a term changes the sum by less than 1e-4. The alternating sums of
+// Si and Ci cancel: their largest term is about 2.7e10 at x = 30, and beyond 30 the cancellation
+// eats the digits that the stop at 1e-4 promises (wrong from the second or third decimal at 35),
+// so they end at 30. Ci uses Euler's constant with five decimals only (about 4.4e-6 too large).
+// Write EvalError 2 outside 0 < x <= 30 (Si, Ci) and 0 < x < 40 (Ei).
 #include "special/gamma_integrals.h"
 
 #include <cmath>
@@ -91,7 +92,7 @@ double Gamma(double x)
 
 namespace {
 
-constexpr double kTrigIntegralUpperLimit = 50;
+constexpr double kTrigIntegralUpperLimit = 30;
 constexpr double kExponentialIntegralUpperLimit = 40;
 constexpr long double kEulerFiveDecimals = 0.57722L;
 constexpr long double kEulerElevenDecimals = 0.57722156649L;
@@ -105,7 +106,7 @@ bool ChangeBelowLimit(double s, double sOld)
 
 double SineIntegral(double x)
 {
-    if (x <= 0 || x >= kTrigIntegralUpperLimit) {
+    if (x <= 0 || x > kTrigIntegralUpperLimit) {
         EvalError = kEvalArithmetic;
         return 0;
     }
@@ -126,7 +127,7 @@ double SineIntegral(double x)
 
 double CosineIntegral(double x)
 {
-    if (x <= 0 || x >= kTrigIntegralUpperLimit) {
+    if (x <= 0 || x > kTrigIntegralUpperLimit) {
         EvalError = kEvalArithmetic;
         return 0;
     }

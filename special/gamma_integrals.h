@@ -8,7 +8,7 @@
 // Γ(x); EvalError 4 at 0 and the negative whole numbers and above 43.
 double Gamma(double x);
 
-// Si(x), Ci(x) for 0 < x < 50 and Ei(x) for 0 < x < 40; EvalError 2 outside.
+// Si(x), Ci(x) for 0 < x <= 30 and Ei(x) for 0 < x < 40; EvalError 2 outside.
 double SineIntegral(double x);
 double CosineIntegral(double x);
 double ExponentialIntegral(double x);

@@ -15,7 +15,6 @@
 
 namespace {
 
-const std::string kZeroDivide = "fault\tGleitkommadivision durch Null";
 const std::string kOverflow = "fault\tGleitkomma\xC3\xBC" "berlauf";
 const std::string kInvalid = "fault\tUng\xC3\xBCltige Gleitkommaoperation";
 
@@ -70,7 +69,7 @@ const SequenceCase kLookup[] = {
     {"TaSelectsTan", {"TA(1)"}, {"1.5574077246549023\t0"}},
     {"TiSelectsTime", {"TI(25.5)"}, {"1.5\t0"}},
     {"VSelectsSign", {"V(-3)"}, {"-1\t0"}},
-    {"HeaSelectsHeaviside", {"HEA(2)"}, {"1\t3"}},
+    {"HeaSelectsHeaviside", {"HEA(2)"}, {"1\t0"}},
     {"FrSelectsFrac", {"FR(-2.25)"}, {"-0.25\t0"}},
     {"FSelectsAnEmptyUserFunction", {"F(2)"}, {"0\t1"}},
     {"McSelectsMcarlo", {"MC(0)"}, {"2.3283064365386963e-10\t0"}},
@@ -123,6 +122,14 @@ const SequenceCase kSecondOperand[] = {
     {"PowerOfP", {"EXPP(3;2)"}, {"8\t0"}},
     {"PowerOfPTooLarge", {"EXPP(100;2)"}, {"0\t2"}},
     {"PowerOfPAfterLog", {"LOG(8;2)", "EXPP(10)"}, {"3\t0", "1024\t0"}},
+    // Right after start P is 0, and the power is 0^x.
+    {"PowerOfPZeroAtStartUp", {"EXPP(2)"}, {"0\t0"}},
+    {"PowerOfPZeroToZero", {"EXPP(0)"}, {"1\t0"}},
+    {"PowerOfPZeroToNegative", {"EXPP(0-1)"}, {"0\t2"}},
+    {"PowerOfPSetToZero", {"1;2", "EXPP(3;0)", "P"}, {"1\t0", "0\t0", "0\t0"}},
+    {"PowerOfPZeroKeepsTheDraw",
+     {"MCARLO(0)+EXPP(2)", "MCARLO(0)"},
+     {"2.3283064365386963e-10\t0", "0.031379939522594213\t0"}},
 };
 INSTANTIATE_TEST_SUITE_P(SecondOperand, BuiltinsThroughCli, ::testing::ValuesIn(kSecondOperand),
                          NameField());
@@ -146,33 +153,48 @@ const SequenceCase kElementary[] = {
     {"DecimalLogarithmOfThousand", {"LG(1000)"}, {"3.0000000000003326\t0"}},
     {"BinaryLogarithmOfTwo", {"LD(2)"}, {"1.0000000000000253\t0"}},
     {"LnOfNegative", {"LN(-1)"}, {"0\t2"}},
-    {"IntOfNegativeWhole", {"INT(-2)"}, {"-2\t3"}},
-    {"IntOfMinusHalf", {"INT(-0.5)"}, {"-1\t3"}},
-    {"IntOfThree", {"INT(3)"}, {"3\t3"}},
-    {"IntOfTwoAndAHalf", {"INT(2.5)"}, {"2\t3"}},
+    {"IntOfNegativeWhole", {"INT(-2)"}, {"-2\t0"}},
+    {"IntOfMinusHalf", {"INT(-0.5)"}, {"-1\t0"}},
+    {"IntOfThree", {"INT(3)"}, {"3\t0"}},
+    {"IntOfTwoAndAHalf", {"INT(2.5)"}, {"2\t0"}},
+    {"IntOfTwoPointSeven", {"INT(2.7)"}, {"2\t0"}},
+    {"FloorBracketsAgree", {"[2.7]"}, {"2\t0"}},
+    // Without a code of INT the power goes on.
+    {"PowerOfInt", {"INT(2)^2"}, {"4\t0"}},
     {"FracAtTheLimit", {"FRAC(10000000000)"}, {"0\t2"}},
     {"FracKeepsTheSign", {"FRAC(-2.25)"}, {"-0.25\t0"}},
     {"SignOfNegative", {"SGN(-5)"}, {"-1\t0"}},
     {"SignOfZero", {"SGN(0)"}, {"0\t0"}},
-    // The sign clears the code of the failed division before it and of its own argument.
-    {"SignClearsAnEarlierCode", {"1/0+SGN(-5)"}, {"9999999999\t0"}},
-    {"SignClearsItsArgumentsCode", {"SGN(LN(-1))"}, {"0\t0"}},
-    {"StepCodeClearedBySign", {"INT(2)+SGN(1)"}, {"3\t0"}},
-    {"HeavisideAtZero", {"HEAVISIDE(0)"}, {"0.5\t3"}},
-    {"HeavisideOfNegative", {"HEAVISIDE(-3)"}, {"0\t3"}},
-    {"HeavisideOfPositive", {"HEAVISIDE(2)"}, {"1\t3"}},
+    {"SignOfDifference", {"SGN(0-3)"}, {"-1\t0"}},
+    // The sign keeps the code of the failed division before it and of its own argument.
+    {"SignKeepsAnEarlierCode", {"1/0+SGN(-5)"}, {"9999999999\t2"}},
+    {"SignKeepsTheCodeOfALogarithmBeforeIt", {"LN(0-1)+SGN(1)"}, {"1\t2"}},
+    {"SignKeepsItsArgumentsCode", {"SGN(LN(0-1))"}, {"0\t2"}},
+    {"VorzeichenKeepsItsArgumentsCode", {"VORZEICHEN(SQRT(0-1))"}, {"0\t2"}},
+    {"IntAndSignWriteNoCode", {"INT(2)+SGN(1)"}, {"3\t0"}},
+    {"HeavisideAtZero", {"HEAVISIDE(0)"}, {"0.5\t0"}},
+    {"HeavisideOfNegative", {"HEAVISIDE(-3)"}, {"0\t0"}},
+    {"HeavisideOfPositive", {"HEAVISIDE(2)"}, {"1\t0"}},
+    {"HeavisideKeepsAnEarlierCode", {"1/0-HEAVISIDE(2)"}, {"9999999999\t2"}},
 };
 INSTANTIATE_TEST_SUITE_P(Elementary, BuiltinsThroughCli, ::testing::ValuesIn(kElementary), NameField());
 
 const SequenceCase kTrigonometric[] = {
-    {"CotOfZero", {"COT(0)"}, {"0\t0"}},
+    // The poles of the cotangent are domain errors, like those of the cosecant.
+    {"CotOfZero", {"COT(0)"}, {"0\t2"}},
+    {"CotwOfZero", {"COTW(0)"}, {"0\t2"}},
     {"CscOfZero", {"CSC(0)"}, {"0\t2"}},
     {"SecOfZero", {"SEC(0)"}, {"1\t0"}},
-    // 2^63: the separate sine and cosine give 0 there.
-    {"TanFromTwoTo63", {"TAN(9223372036854775808)"}, {"0\t0"}},
-    {"CotFromTwoTo63", {"COT(9223372036854775808)"}, {"0\t0"}},
-    {"SecFromTwoTo63", {"SEC(9223372036854775808)"}, {"0\t2"}},
-    {"CscFromTwoTo63", {"CSC(9223372036854775808)"}, {"0\t2"}},
+    {"SinOfZero", {"SIN(0)"}, {"0\t0"}},
+    {"TanOfZero", {"TAN(0)"}, {"0\t0"}},
+    // 2^63: the exact sine, cosine and their quotients of 2^63, computed separately to 600
+    // digits and rounded to doubles.
+    {"SinOfTwoTo63", {"SIN(9223372036854775808)"}, {"0.9999303766734422\t0"}},
+    {"CosOfTwoTo63", {"COS(9223372036854775808)"}, {"0.011800076512800236\t0"}},
+    {"TanOfTwoTo63", {"TAN(9223372036854775808)"}, {"84.73931296875567\t0"}},
+    {"CotOfTwoTo63", {"COT(9223372036854775808)"}, {"0.011800898130584457\t0"}},
+    {"SecOfTwoTo63", {"SEC(9223372036854775808)"}, {"84.74521321240937\t0"}},
+    {"CscOfTwoTo63", {"CSC(9223372036854775808)"}, {"1.000069628174303\t0"}},
     {"TanwOfNinety", {"-TANW(90)"}, {"-16331239353195370\t0"}},
     {"TanwOfFortyFive", {"TANW(45)"}, {"0.9999999999999999\t0"}},
     {"ArcsinOfOne", {"ARCSIN(1)"}, {"1.5707963267948966\t0"}},
@@ -194,8 +216,14 @@ const SequenceCase kTrigonometric[] = {
     {"ArcsinwOfHalf", {"ARCSINW(0.5)"}, {"0.5235987755982989\t0"}},
     {"ArcsinwOfMinusOne", {"ARCSINW(-1)"}, {"1.5707963267948966\t0"}},
     {"SinhOfMinusSixty", {"SINH(-60)"}, {"1e+10\t2"}},
-    {"TanhOfSixty", {"TANH(60)"}, {"1e+10\t1"}},
+    {"CoshOfSixty", {"COSH(60)"}, {"1e+10\t2"}},
+    {"TanhOfSixty", {"TANH(60)"}, {"1\t0"}},
+    {"TanhOfMinusSixty", {"TANH(0-60)"}, {"-1\t0"}},
     {"TanhOfFortyNine", {"TANH(49)"}, {"1\t0"}},
+    // asinh(10^9) and asinh(2^32) computed separately, negated and rounded to doubles.
+    {"ArsinhOfMinusTenTo9", {"ARSINH(0-1000000000)"}, {"-21.416413017506358\t0"}},
+    {"ArsinhOfMinusTwoTo32", {"ARSINH(-4294967296)"}, {"-22.873856958478196\t0"}},
+    {"ArsinhOfOne", {"ARSINH(1)"}, {"0.881373587019543\t0"}},
     {"ArcoshOfOne", {"ARCOSH(1)"}, {"0\t0"}},
     {"ArtanhOfOne", {"ARTANH(1)"}, {"0\t2"}},
 };
@@ -237,12 +265,8 @@ INSTANTIATE_TEST_SUITE_P(StatisticalAndTime, BuiltinsThroughCli,
 
 // The unguarded operations end the evaluation; what happened before the fault stays.
 const SequenceCase kFaults[] = {
-    {"PowerOfPAtStartUp", {"EXPP(2)"}, {kZeroDivide}},
-    {"PowerOfPKeepsTheSecondOperand", {"1;2", "EXPP(3;0)", "P"}, {"1\t0", kZeroDivide, "0\t0"}},
-    {"PowerOfPKeepsTheDraw", {"MCARLO(0)+EXPP(2)", "MCARLO(0)"}, {kZeroDivide, "0.031379939522594213\t0"}},
-    {"ArsinhAtMinusTwoTo32", {"ARSINH(-4294967296)"}, {kZeroDivide}},
-    {"ArsinhKeepsTheSecondOperand", {"ARSINH(-4294967296;7)", "P"}, {kZeroDivide, "7\t0"}},
     {"CotOfTinyArgument", {"COT(" + TinyNumber(310) + ")"}, {kOverflow}},
+    {"CotKeepsTheSecondOperand", {"COT(" + TinyNumber(310) + ";7)", "P"}, {kOverflow, "7\t0"}},
     {"CscOfTinyArgument", {"CSC(-" + TinyNumber(310) + ")"}, {kOverflow}},
     {"CotJustAboveTheTinyRange", {"-COT(" + TinyNumber(300) + ")"}, {"-9.999999999999999e+299\t0"}},
     {"McarloBeyondTheIntegerRange", {"MCARLO(100000000000000000000)"}, {kInvalid}},
@@ -250,7 +274,7 @@ const SequenceCase kFaults[] = {
     {"McarloKeepsTheEarlierDraw",
      {"MCARLO(0)+MCARLO(10000000000000000000)", "MCARLO(0)"},
      {kInvalid, "0.031379939522594213\t0"}},
-    {"EvaluationGoesOnAfterAFault", {"EXPP(2)", "SQR(3)"}, {kZeroDivide, "9\t0"}},
+    {"EvaluationGoesOnAfterAFault", {"COT(" + TinyNumber(310) + ")", "SQR(3)"}, {kOverflow, "9\t0"}},
 };
 INSTANTIATE_TEST_SUITE_P(Faults, BuiltinsThroughCli, ::testing::ValuesIn(kFaults), NameField());
 
@@ -284,8 +308,8 @@ TEST_P(BuiltinsThroughCliApproximate, SelectsTheSpecialFunction)
 
 const ApproximateCase kSpecial[] = {
     {"SiIsTheSineIntegral", "SI(1)", 0.94608307036718301494, 1e-6, "0"},  // not sin 1 = 0.84
-    // The special-function dispatcher clears the code of the logarithm before it.
-    {"BesselClearsAnEarlierCode", "LN(-1)+BESSJ0(1)", 0.76519768655796655145, 1e-7, "0"},
+    // The special-function dispatcher keeps the code of the logarithm before it.
+    {"BesselKeepsAnEarlierCode", "LN(-1)+BESSJ0(1)", 0.76519768655796655145, 1e-7, "2"},
     {"GaSelectsGamma", "GA(5)", 24, 1e-6, "0"},
     {"GammSelectsGamma", "GAMM(5)", 24, 1e-6, "0"},
     {"GammalSelectsLogGamma", "GAMMAL(5)", 3.1780538303479456196, 1e-7, "0"},  // ln 24

@@ -104,6 +104,12 @@ const ComputationCase kPowersAndRoots[] = {
     {"PowerOfNegativeP", BuiltinExpp, 2, -2, 0, kEvalArithmetic},
     {"PowerOfPUnderflows", BuiltinExpp, -2000, 2, 0, kEvalOk},
     {"PowerOfOne", BuiltinExpp, 1e300, 1, 1, kEvalOk},
+    // With P = 0 the power is 0^x, without the logarithm of 0.
+    {"PowerOfPZeroToPositive", BuiltinExpp, 2, 0, 0, kEvalOk},
+    {"PowerOfPZeroToTiny", BuiltinExpp, 0x1p-1074, 0, 0, kEvalOk},
+    {"PowerOfPZeroToZero", BuiltinExpp, 0, 0, 1, kEvalOk},
+    {"PowerOfPZeroToNegative", BuiltinExpp, -1, 0, 0, kEvalArithmetic},
+    {"PowerOfPMinusZeroToPositive", BuiltinExpp, 3, -0.0, 0, kEvalOk},
 };
 INSTANTIATE_TEST_SUITE_P(PowersAndRoots, BuiltinComputation, ::testing::ValuesIn(kPowersAndRoots),
                          NameField());
@@ -125,11 +131,11 @@ const ComputationCase kLogarithmsRoundingAndSign[] = {
     {"LogToNegativeBase", BuiltinLog, 8, -2, 0, kEvalArithmetic},
     {"LogOfZero", BuiltinLog, 0, 2, 0, kEvalArithmetic},
     {"AbsOfNegative", BuiltinAbs, -2, 0, 2, kEvalOk},
-    {"IntRoundsDown", BuiltinInt, 2.7, 0, 2, kEvalValueNote},
-    {"IntOfNegativeHalf", BuiltinInt, -2.5, 0, -3, kEvalValueNote},
-    {"IntOfNegativeWhole", BuiltinInt, -2, 0, -2, kEvalValueNote},
-    {"IntOfMinusHalf", BuiltinInt, -0.5, 0, -1, kEvalValueNote},
-    {"IntOfThree", BuiltinInt, 3, 0, 3, kEvalValueNote},
+    {"IntRoundsDown", BuiltinInt, 2.7, 0, 2, kEvalOk},
+    {"IntOfNegativeHalf", BuiltinInt, -2.5, 0, -3, kEvalOk},
+    {"IntOfNegativeWhole", BuiltinInt, -2, 0, -2, kEvalOk},
+    {"IntOfMinusHalf", BuiltinInt, -0.5, 0, -1, kEvalOk},
+    {"IntOfThree", BuiltinInt, 3, 0, 3, kEvalOk},
     {"FracKeepsTheSign", BuiltinFrac, -2.25, 0, -0.25, kEvalOk},
     {"FracOfPositive", BuiltinFrac, 2.75, 0, 0.75, kEvalOk},
     {"FracAtTheLimit", BuiltinFrac, 1e10, 0, 0, kEvalArithmetic},
@@ -137,9 +143,9 @@ const ComputationCase kLogarithmsRoundingAndSign[] = {
     {"SgnOfNegative", BuiltinSgn, -5, 0, -1, kEvalOk},
     {"SgnOfZero", BuiltinSgn, 0, 0, 0, kEvalOk},
     {"SgnOfTiny", BuiltinSgn, 0x1p-1074, 0, 1, kEvalOk},
-    {"HeavisideAtZero", BuiltinHeaviside, 0, 0, 0.5, kEvalValueNote},
-    {"HeavisideOfNegative", BuiltinHeaviside, -3, 0, 0, kEvalValueNote},
-    {"HeavisideOfPositive", BuiltinHeaviside, 2, 0, 1, kEvalValueNote},
+    {"HeavisideAtZero", BuiltinHeaviside, 0, 0, 0.5, kEvalOk},
+    {"HeavisideOfNegative", BuiltinHeaviside, -3, 0, 0, kEvalOk},
+    {"HeavisideOfPositive", BuiltinHeaviside, 2, 0, 1, kEvalOk},
 };
 INSTANTIATE_TEST_SUITE_P(LogarithmsRoundingAndSign, BuiltinComputation,
                          ::testing::ValuesIn(kLogarithmsRoundingAndSign), NameField());
@@ -151,15 +157,26 @@ const ComputationCase kCircular[] = {
     {"CotOfOne", BuiltinCot, 1, 0, 0x1.48c05d04e1cfep-1, kEvalOk},
     {"SecOfOne", BuiltinSec, 1, 0, 0x1.d9cf0f125cc2ap+0, kEvalOk},
     {"CscOfOne", BuiltinCsc, 1, 0, 0x1.303aa9620b224p+0, kEvalOk},
-    {"CotOfZeroIsSilent", BuiltinCot, 0, 0, 0, kEvalOk},
+    {"CotOfZeroIsADomainError", BuiltinCot, 0, 0, 0, kEvalArithmetic},
+    {"CotOfMinusZeroIsADomainError", BuiltinCot, -0.0, 0, 0, kEvalArithmetic},
     {"CscOfZeroIsADomainError", BuiltinCsc, 0, 0, 0, kEvalArithmetic},
     {"SecOfZero", BuiltinSec, 0, 0, 1, kEvalOk},
-    // From 2^63 on the separate sine and cosine give 0.
-    {"SinFromTwoTo63", BuiltinSin, 0x1p63, 0, 0, kEvalOk},
-    {"TanFromTwoTo63IsSilent", BuiltinTan, 0x1p63, 0, 0, kEvalOk},
-    {"CotFromTwoTo63IsSilent", BuiltinCot, -0x1p64, 0, 0, kEvalOk},
-    {"SecFromTwoTo63IsADomainError", BuiltinSec, 0x1p63, 0, 0, kEvalArithmetic},
-    {"CscFromTwoTo63IsADomainError", BuiltinCsc, 1e300, 0, 0, kEvalArithmetic},
+    {"TanOfZero", BuiltinTan, 0, 0, 0, kEvalOk},
+    // From 2^63 on the arguments are reduced exactly; the values are those of the exact
+    // sine and cosine of the double argument, rounded to a double.
+    {"SinOfTwoTo63", BuiltinSin, 0x1p63, 0, 0x1.fff6dfd42dc54p-1, kEvalOk},
+    {"CosOfMinusTwoTo63", BuiltinCos, -0x1p63, 0, 0x1.82aa375b3c33ep-7, kEvalOk},
+    {"SinOfTenTo300", BuiltinSin, 1e300, 0, -0x1.a2c16b010e385p-1, kEvalOk},
+    {"TanOfTwoTo63", BuiltinTan, 0x1p63, 0, 0x1.52f50e757941dp+6, kEvalOk},
+    {"CotOfMinusTwoTo64", BuiltinCot, -0x1p64, 0, 0x1.52e8f8ec9b1ebp+5, kEvalOk},
+    {"SecOfTwoTo63", BuiltinSec, 0x1p63, 0, 0x1.52fb192c1f61ap+6, kEvalOk},
+    {"CscOfTenTo300", BuiltinCsc, 1e300, 0, -0x1.3900ed4d6c6f8p+0, kEvalOk},
+    // The degree variants of 10^300: the angle (10^300·π)/180 rounded to 64 bits at each step
+    // (and to a double for TANW and COTW), then the exact sine, cosine or quotient of it.
+    {"SinwOfTenTo300", BuiltinSinw, 1e300, 0, 0x1.35388150e0fffp-1, kEvalOk},
+    {"CoswOfTenTo300", BuiltinCosw, 1e300, 0, -0x1.98139eb281056p-1, kEvalOk},
+    {"TanwOfTenTo300", BuiltinTanw, 1e300, 0, 0x1.1f151f3d9b7a8p+0, kEvalOk},
+    {"CotwOfTenTo300", BuiltinCotw, 1e300, 0, 0x1.c890cbbc19f68p-1, kEvalOk},
     {"CotOfSmallArgument", BuiltinCot, 1e-300, 0, 0x1.7e43c8800759bp+996, kEvalOk},
     {"SinwOfThirty", BuiltinSinw, 30, 0, 0.5, kEvalOk},
     {"CoswOfSixty", BuiltinCosw, 60, 0, 0.5, kEvalOk},
@@ -167,7 +184,8 @@ const ComputationCase kCircular[] = {
     {"TanwOfNinety", BuiltinTanw, 90, 0, 0x1.d02967c31cdb5p+53, kEvalOk},
     {"TanwOfFortyFive", BuiltinTanw, 45, 0, 0x1.fffffffffffffp-1, kEvalOk},
     {"CotwOfFortyFive", BuiltinCotw, 45, 0, 1, kEvalOk},
-    {"CotwOfZeroIsSilent", BuiltinCotw, 0, 0, 0, kEvalOk},
+    {"CotwOfZeroIsADomainError", BuiltinCotw, 0, 0, 0, kEvalArithmetic},
+    {"TanwOfZero", BuiltinTanw, 0, 0, 0, kEvalOk},
 };
 INSTANTIATE_TEST_SUITE_P(Circular, BuiltinComputation, ::testing::ValuesIn(kCircular), NameField());
 
@@ -213,9 +231,21 @@ const ComputationCase kHyperbolic[] = {
     {"CoshWithinTheZeroTolerance", BuiltinCosh, -1e-17, 0, 1, kEvalOk},
     {"SinhOfMinusSixtyIsThePositiveLimit", BuiltinSinh, -60, 0, 1e10, kEvalArithmetic},
     {"CoshAtFifty", BuiltinCosh, 50, 0, 1e10, kEvalArithmetic},
-    {"TanhOfSixty", BuiltinTanh, 60, 0, 1e10, kEvalSyntax},
+    // From 50 on tanh is ±1 in doubles; SINH and COSH keep their substitute.
+    {"TanhOfSixty", BuiltinTanh, 60, 0, 1, kEvalOk},
+    {"TanhAtFifty", BuiltinTanh, 50, 0, 1, kEvalOk},
+    {"TanhAtMinusFifty", BuiltinTanh, -50, 0, -1, kEvalOk},
+    {"TanhFarBelow", BuiltinTanh, -1e300, 0, -1, kEvalOk},
     {"TanhOfFortyNine", BuiltinTanh, 49, 0, 1, kEvalOk},
+    {"TanhOfMinusFortyNine", BuiltinTanh, -49, 0, -1, kEvalOk},
     {"ArsinhOfOne", BuiltinArsinh, 1, 0, 0x1.c34366179d427p-1, kEvalOk},
+    {"ArsinhOfZero", BuiltinArsinh, 0, 0, 0, kEvalOk},
+    // Negative arguments are the odd mirror: −asinh(−x), rounded to a double.
+    {"ArsinhOfMinusOne", BuiltinArsinh, -1, 0, -0x1.c34366179d427p-1, kEvalOk},
+    {"ArsinhOfMinusTenTo9", BuiltinArsinh, -1e9, 0, -0x1.56a9a0b23d188p+4, kEvalOk},
+    {"ArsinhOfMinusTwoTo32", BuiltinArsinh, -0x1p32, 0, -0x1.6dfb516f20bbfp+4, kEvalOk},
+    {"ArsinhJustAboveMinusTwoTo32", BuiltinArsinh, -(0x1p32 - 1), 0, -0x1.6dfb516f10bbfp+4, kEvalOk},
+    {"ArsinhOfMinusTenTo300", BuiltinArsinh, -1e300, 0, -0x1.59bbfd8b83e44p+9, kEvalOk},
     {"ArcoshOfOne", BuiltinArcosh, 1, 0, 0, kEvalOk},
     {"ArcoshOfTwo", BuiltinArcosh, 2, 0, 0x1.5124271980435p+0, kEvalOk},
     {"ArcoshBelowOne", BuiltinArcosh, 0.5, 0, 0, kEvalArithmetic},
@@ -289,9 +319,6 @@ TEST_P(BuiltinComputationFault, RaisesTheFault)
 }
 
 const FaultCase kFaults[] = {
-    {"PowerOfPWithPZero", BuiltinExpp, 2, 0, FaultKind::ZeroDivide},
-    {"ArsinhAtMinusTwoTo32", BuiltinArsinh, -0x1p32, 0, FaultKind::ZeroDivide},
-    {"ArsinhFarBelow", BuiltinArsinh, -1e300, 0, FaultKind::ZeroDivide},
     {"CotOfTinyArgument", BuiltinCot, 1e-309, 0, FaultKind::Overflow},
     {"CscOfTinyNegativeArgument", BuiltinCsc, -0x1p-1074, 0, FaultKind::Overflow},
     {"McarloBeyondTheIntegerRange", BuiltinMcarlo, 0x1p63, 0, FaultKind::InvalidOperation},
@@ -302,21 +329,17 @@ INSTANTIATE_TEST_SUITE_P(Unguarded, BuiltinComputationFault, ::testing::ValuesIn
                              return std::string(param.param.name);
                          });
 
-TEST_F(BuiltinComputationState, SignAndHeavisideOverwriteAnEarlierCode)
+TEST_F(BuiltinComputationState, SignIntAndHeavisideKeepAnEarlierCode)
 {
     EvalError = kEvalArithmetic;
     EXPECT_EQ(BuiltinSgn(-5), -1);
-    EXPECT_EQ(EvalError, kEvalOk);
+    EXPECT_EQ(EvalError, kEvalArithmetic);
     EvalError = kEvalTooLarge;
     EXPECT_EQ(BuiltinHeaviside(-5), 0);
-    EXPECT_EQ(EvalError, kEvalValueNote);
-}
-
-TEST_F(BuiltinComputationState, ArsinhJustAboveTheCancellationStaysFinite)
-{
-    // √((2^32 − 1)² + 1) lies just above half a unit of the last place beyond 2^32 − 1.
-    const double value = BuiltinArsinh(-(0x1p32 - 1));
-    EXPECT_EQ(value, -0x1.62e42fefa39efp+4);  // ln 2^-32
+    EXPECT_EQ(EvalError, kEvalTooLarge);
+    EvalError = kEvalSyntax;
+    EXPECT_EQ(BuiltinInt(2.7), 2);
+    EXPECT_EQ(EvalError, kEvalSyntax);
 }
 
 // Near x = 0 the weighted sum of the three Gaussians approaches 30 from below; its ratio to 30

@@ -106,6 +106,7 @@ const RowCase kTextRows[] = {
     {"MultiplicationDotArrivesAsItsByte", {"2·3"}, "Quaternion 1\t6 -2 ·i -1 ·j +4 ·k"},
     {"LowerCaseFunctionName", {"sqrt(4)"}, "Quaternion 1\t2 -2 ·i -1 ·j +4 ·k"},
     {"RejectedFieldIsZero", {"2+"}, "Quaternion 1\t-2 ·i -1 ·j +4 ·k"},
+    {"RoundedDownFieldIsItsValue", {"int(2.7)", "heaviside(-3)"}, "Quaternion 1\t2 -1 ·j +4 ·k"},
     {"TextsAfterEndOfOptionsAreFields", {"--", "--raw"}, "Quaternion 1\t-2 ·i -1 ·j +4 ·k"},
     {"RootOfMinusOneShowsAZeroRealPart", {"-1", "0", "0", "0"}, "Quadratwurzel\t0 +1 ·i"},
     {"SquareOfIAsAPowerLeavesPlusZero", {"0", "1", "0", "0", "2", "0", "0", "0"}, "Potenz Q1^Q2\t-1 +0 ·i"},

@@ -62,7 +62,7 @@ const std::vector<EvalCase> kCoreCases = {
     {"LowerCaseX", "x", 0, 1},
     {"AccentAlone", "é", 0, 1},
     {"PlusIsNoFactor", "2*+3", 3, 1},
-    {"OuterClosingBracketEnds", "2)+3", 2, 0},
+    {"OuterClosingBracketIsASyntaxError", "2)+3", 2, 1},
     {"AnyClosingBracketCloses", "(1+2]", 3, 0},
     {"MissingClosingBracket", "(1+2", 3, 0},
     {"DoubleBrackets", "((2))", 2, 0},
@@ -91,6 +91,31 @@ const std::vector<EvalCase> kCoreCases = {
 TEST(CliEvalCore, ExamplesOfTheEvaluationCore)
 {
     ExpectLines({"--x", "3"}, kCoreCases);
+}
+
+// A closing bracket that ends the outermost expression is a syntax error, written after the
+// value up to there has been computed and before the final cap; a missing one is not.
+const std::vector<EvalCase> kOuterBracketCases = {
+    {"StrayClosingBracketAtTheEnd", "2)", 2, 1},
+    {"StraySquareBracket", "2]+3", 2, 1},
+    {"StrayVerticalBar", "2|3", 2, 1},
+    {"OneClosingBracketTooMany", "(1+2))", 3, 1},
+    {"ValueUpToTheBracket", "5~2)", 10, 1},
+    {"ReplacesAnEarlierCode", "1/0)", 1e10, 1},
+    {"FinalCapComesAfter", "100000*100001)", 1e10, 4},
+    {"SecondOperandBeforeTheBracket", "1;2)+3", 1, 1},
+    {"BracketedWhole", "(2)", 2, 0},
+    {"BracketsClosedByOtherKinds", "(1+2]", 3, 0},
+    {"AbsoluteValueBars", "|0-3|", 3, 0},
+    {"MissingBracketStaysSilent", "(1+2", 3, 0},
+    {"MissingBracketsOfABuiltin", "SIN(0", 0, 0},
+    {"BuiltinCall", "SIN(0)", 0, 0},
+    {"BuiltinCallInASum", "1+SQR(2)", 5, 0},
+};
+
+TEST(CliEvalCore, ClosingBracketAtTheOutermostLevel)
+{
+    ExpectLines({}, kOuterBracketCases);
 }
 
 // The last character in operator position is read, and malformed numbers are refused.
@@ -123,9 +148,10 @@ const std::vector<EvalCase> kOperatorCases = {
     {"Binomial10Over3", "10~3", 120, 0},
     {"Binomial3Over3", "3~3", 1, 0},
     {"Binomial3Over4", "3~4", 0, 0},
-    {"BinomialOverZero", "4~0", 1e10, 2},
-    {"BinomialNegativeLower", "5~-1", -5, 0},
-    {"BinomialFractionalLower", "6~2.5", 64, 0},
+    {"BinomialOverZero", "4~0", 1, 0},
+    {"BinomialNegativeLower", "5~-1", 1e10, 2},
+    {"BinomialNegativeLowerInBrackets", "5~(0-1)", 1e10, 2},
+    {"BinomialFractionalLower", "6~2.5", 1e10, 2},
     {"BinomialAfterSyntaxCode", "0*+5~2", 1e10, 1},
     {"BinomialLowerAbove2To24", "1~16777217", 1e10, 2},
     {"GeometricMean", "2#8", 4, 0},
@@ -138,7 +164,11 @@ const std::vector<EvalCase> kOperatorCases = {
     {"ProductGuard", "10000000000*1", 1e10, 2},
     {"QuotientByZero", "1/0", 1e10, 2},
     {"ZeroToZero", "0^0", 1, 0},
-    {"ZeroToMinusOne", "0^-1", 0, 0},
+    {"ZeroToMinusOne", "0^-1", 0, 2},
+    {"ZeroToMinusOneInBrackets", "0^(0-1)", 0, 2},
+    {"ZeroToHalf", "0^0.5", 0, 0},
+    {"ZeroToFifth", "0^5", 0, 0},
+    {"RootOfZeroNegativeIndex", "0\\-2", 0, 2},
     {"NegativeCube", "(-2)^3", -8, 0},
     {"NegativeToMinusOne", "(-2)^-1", -0.5, 0},
     {"NegativeToMinusTwo", "(-2)^-2", 0.25, 0},

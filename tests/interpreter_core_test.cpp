@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 #include <string>
 
+<<<<<<< HEAD
 #include "core/runtime.h"
+=======
+#include "app/runtime.h"
+#include "interpreter/builtins.h"
+>>>>>>> issue-14
 #include "interpreter/interpreter.h"
 
 namespace {
@@ -161,6 +166,19 @@ TEST(ParseExpressionEntry, StopsBehindTheClosingBracketForTheBuiltins)
     EXPECT_EQ(state.PendingOp, '*');
     EXPECT_EQ(state.SavedLevels, nullptr);
     EXPECT_EQ(EvalError, kEvalOk);
+}
+
+// A user function's text is a whole text of its own: a closing bracket ending it is a syntax
+// error of that evaluation, whose code the calling text then sees.
+TEST(EvaluateExpressionOuterBracket, EndsAUserFunctionsTextWithASyntaxError)
+{
+    UserFunctionTexts[0] = "X*2)+100";
+    EXPECT_EQ(EvaluateExpression("F1(3)+1", 1), 7);
+    EXPECT_EQ(EvalError, kEvalSyntax);
+    UserFunctionTexts[0] = "(X*2)";
+    EXPECT_EQ(EvaluateExpression("F1(3)+1", 1), 7);
+    EXPECT_EQ(EvalError, kEvalOk);
+    UserFunctionTexts[0].clear();
 }
 
 TEST(EvaluateExpressionState, EveryCallStartsFromCodeZeroButAnEmptyText)

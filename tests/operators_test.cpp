@@ -67,9 +67,15 @@ const OperatorCase kOperatorCases[] = {
     {"Binomial3Over4", '~', 3, 4, 0, 0},
     // The product turns 0 at a = 0 and then passes one negative a: the zero keeps a minus sign.
     {"Binomial3Over5IsNegativeZero", '~', 3, 5, -0.0, 0},
-    {"BinomialOverZero", '~', 4, 0, 1e10, kEvalArithmetic},
-    {"BinomialNegativeLower", '~', 5, -1, -5, 0},
-    {"BinomialFractionalLower", '~', 6, 2.5, 64, 0},
+    // a over 0 is 1; a lower b below 0 or with a fraction has no binomial coefficient.
+    {"BinomialOverZero", '~', 4, 0, 1, 0},
+    {"BinomialOverMinusZero", '~', -3.5, -0.0, 1, 0},
+    {"BinomialOverZeroKeepsAnEarlierCode", '~', 4, 0, 1, kEvalSyntax, kEvalSyntax},
+    {"BinomialNegativeLower", '~', 5, -1, 1e10, kEvalArithmetic},
+    {"BinomialFractionalLower", '~', 6, 2.5, 1e10, kEvalArithmetic},
+    {"BinomialTinyLower", '~', 6, 0x1p-1074, 1e10, kEvalArithmetic},
+    {"BinomialFractionalLowerAbove2To24", '~', 1, 16777216.5, 1e10, kEvalArithmetic},
+    {"BinomialNegativeLowerAfterSyntaxCode", '~', 5, -2, 1e10, kEvalArithmetic, kEvalSyntax},
     {"BinomialAboveLimit", '~', 100, 10, 1e10, kEvalArithmetic},
     {"BinomialAfterEarlierCode", '~', 5, 2, 1e10, kEvalSyntax, kEvalSyntax},
     {"BinomialLargestLowerEqualUpper", '~', 16777216, 16777216, 1, 0},
@@ -78,7 +84,12 @@ const OperatorCase kOperatorCases[] = {
     {"BinomialZeroThenOddNegativeRounds", '~', 5, 16777215, -0.0, 0},
     {"BinomialLowerAbove2To24", '~', 1, 16777217, 1e10, kEvalArithmetic},
     {"PowerZeroToZero", '^', 0, 0, 1, 0},
-    {"PowerZeroToMinusOne", '^', 0, -1, 0, 0},
+    // 0 to a negative power is 1/0: a failed power; to a positive one it is 0.
+    {"PowerZeroToMinusOne", '^', 0, -1, 0, kEvalArithmetic},
+    {"PowerMinusZeroToMinusOne", '^', -0.0, -1, 0, kEvalArithmetic},
+    {"PowerZeroToMinusHalf", '^', 0, -0.5, 0, kEvalArithmetic},
+    {"PowerZeroToHalf", '^', 0, 0.5, 0, 0},
+    {"PowerZeroToMinusOneAfterSyntaxCode", '^', 0, -1, 0, kEvalArithmetic, kEvalSyntax},
     {"PowerNegativeBaseCube", '^', -2, 3, -8, 0},
     {"PowerNegativeBaseMinusOne", '^', -2, -1, -0.5, 0},
     {"PowerNegativeBaseMinusTwo", '^', -2, -2, 0.25, 0},
@@ -111,6 +122,8 @@ const OperatorCase kOperatorCases[] = {
     {"RootSquare", '\\', 9, 0.5, 81, 0},
     {"RootSquareRoot", '\\', 9, 2, 3, 0},
     {"RootOfIndexZero", '\\', 4, 0, 0, kEvalArithmetic},
+    {"RootOfZero", '\\', 0, 2, 0, 0},
+    {"RootOfZeroNegativeIndex", '\\', 0, -2, 0, kEvalArithmetic},
     {"RootNegativeBaseCube", '\\', -8, 3, 0, kEvalArithmetic},
     {"RootNegativeBaseMinusOne", '\\', -8, -1, -0.125, 0},
     {"RootOfIndexOne", '\\', 0x1p22, 1, 0x1p22, 0},
@@ -165,7 +178,8 @@ const FaultCase kFaultCases[] = {
     {"RemainderDividendFrom2To63", '%', 0x1p63, 3, FaultKind::InvalidOperation},
     {"RemainderDividendMinus2To63", '%', -0x1p63, 3, FaultKind::InvalidOperation},
     {"RemainderDivisorFrom2To63", '%', 3, -0x1p63, FaultKind::InvalidOperation},
-    {"BinomialRoundBeyondDoubleRange", '~', 1e300, 1e-300, FaultKind::Overflow},
+    // A negative upper a keeps the product below the guard, which tests only for > 1e10.
+    {"BinomialRoundBeyondDoubleRange", '~', -1e300, 2, FaultKind::Overflow},
     {"SquareOfHugeBase", '^', 1e200, 2, FaultKind::Overflow},
     {"CubeOfHugeBase", '^', 1e103, 3, FaultKind::Overflow},
     {"FourthPowerOfHugeBase", '^', -1e80, 4, FaultKind::Overflow},
@@ -192,15 +206,18 @@ TEST_P(OperatorFaults, RaiseTheirFault)
 INSTANTIATE_TEST_SUITE_P(ApplyOperatorFaultCases, OperatorFaults, testing::ValuesIn(kFaultCases),
                          [](const testing::TestParamInfo<FaultCase>& param) { return param.param.name; });
 
-// The binomial loop exactly as it is defined, round by round.
+// The binomial coefficient exactly as it is defined: b = 0 gives 1, a b below 0 or with a
+// fraction fails, a b above 2^24 is refused, and otherwise the loop runs round by round.
 double BinomialRoundByRound(double a, double b, std::uint8_t& code)
 {
+    if (b == 0) return 1;
+    if (b < 0 || std::trunc(b) != b || b > 0x1p24) {
+        code = 2;
+        return 1e10;
+    }
     double r = 1;
     do {
-        if (b == 0)
-            code = 2;
-        else
-            r = static_cast<double>(static_cast<long double>(r) * a / b);
+        r = static_cast<double>(static_cast<long double>(r) * a / b);
         if (r > 1e10) code = 2;
         a = static_cast<double>(static_cast<long double>(a) - 1);
         b = static_cast<double>(static_cast<long double>(b) - 1);

@@ -29,11 +29,23 @@ TEST(Runtime, FaultsOfTheElementaryOperations)
     EXPECT_EQ(FaultOf([] { long double s, c; SinCos(0x1p63L, s, c); }), FaultKind::InvalidOperation);
 }
 
-TEST(Runtime, SeparateSineAndCosineGiveZeroFromTwoTo63)
+// sin 2^63, cos 2^63 and tan 2^63 computed separately to 600 digits, rounded to doubles; each
+// lies well inside its rounding interval.
+TEST(Runtime, SeparateSineCosineAndTangentReduceHugeArgumentsExactly)
 {
-    EXPECT_EQ(Sin(0x1p63L), 0.0L);
-    EXPECT_EQ(Cos(-0x1p63L), 0.0L);
-    EXPECT_NE(Sin(0x1p62L), 0.0L);
+    EXPECT_EQ(static_cast<double>(Sin(0x1p63L)), 0.9999303766734422);
+    EXPECT_EQ(static_cast<double>(Cos(-0x1p63L)), 0.011800076512800236);
+    EXPECT_EQ(static_cast<double>(Tan(0x1p63L)), 84.73931296875567);
+    EXPECT_EQ(static_cast<double>(Sin(1e300)), -0.8178819121159085);
+}
+
+TEST(Runtime, CutSineAndCosineGiveZeroFromTwoTo63)
+{
+    EXPECT_EQ(SinBelowTwoTo63(0x1p63L), 0.0L);
+    EXPECT_EQ(CosBelowTwoTo63(-0x1p63L), 0.0L);
+    EXPECT_EQ(SinBelowTwoTo63(0x1p62L), Sin(0x1p62L));
+    EXPECT_EQ(CosBelowTwoTo63(-0x1p62L), Cos(-0x1p62L));
+    EXPECT_NE(SinBelowTwoTo63(0x1p62L), 0.0L);
 }
 
 TEST(Runtime, RoundingToWholeNumbersGoesToEven)

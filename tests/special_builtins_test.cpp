@@ -76,8 +76,12 @@ constexpr BuiltinCase kAiryCases[] = {
     {"AiAtTheCutOff", nullptr, "AI(25.77)", 1.66e-39, 0.005e-39, 0},
     // Bi(25.77) = 1.884e37 is above the interpreter's cap for a final result.
     {"BiAtTheCutOffIsCapped", nullptr, "BI(25.77)", 1e10, 0, 4},
+    // Beyond the cut-off Bi is only a stand-in for a larger value (Bi(26) = 6.06e37): too large.
     {"AiBeyondTheCutOff", nullptr, "AI(26)", 0, 0, 0},
-    {"BiBeyondTheCutOffIsTheLimitItself", nullptr, "BI(26)", 1e10, 0, 0},
+    {"BiBeyondTheCutOffIsTooLarge", nullptr, "BI(26)", 1e10, 0, 4},
+    {"BiJustBeyondTheCutOffIsTooLarge", nullptr, "BI(25.770000000000003)", 1e10, 0, 4},
+    {"BiOfAMillionIsTooLarge", nullptr, "BI(1000000)", 1e10, 0, 4},
+    {"AiBeyondTheCutOffKeepsAnEarlierCode", nullptr, "LN(0-1)+AI(26)", 0, 0, 2},
     {"AiWithThePhaseBeyondTwoTo63", nullptr, "AI(-5800000000000)", 0, 0, 0},
 };
 
@@ -90,10 +94,23 @@ constexpr BuiltinCase kJacobiCases[] = {
     {"SnOfZero", nullptr, "SN(0)", 0, 0, 0},
     {"CnOfZero", nullptr, "CN(0)", 1, 0, 0},
     {"DnOfZero", nullptr, "DN(0)", 1, 0, 0},
-    {"SnFromTwoTo63", nullptr, "SN(9223372036854775808)", 0, 0, 0},
-    {"CnFromTwoTo63", nullptr, "CN(9223372036854775808)", 0, 0, 0},
-    {"DnFromTwoTo63", nullptr, "DN(9223372036854775808)", 1, 0, 0},
+    // From 2^63 on the sine and cosine of u are reduced exactly: sin 2^63 and cos 2^63 (computed
+    // separately to 600 digits) up to the few roundings of the ascending recurrence.
+    {"SnOfTwoTo63", nullptr, "SN(9223372036854775808)", 0.9999303766734422, 0x1p-50, 0},
+    {"CnOfTwoTo63", nullptr, "CN(9223372036854775808)", 0.011800076512800236, 0x1p-56, 0},
+    {"DnOfTwoTo63", nullptr, "DN(9223372036854775808)", 1, 0, 0},
     {"SnOfATinyArgument", nullptr, "SN(0.0000000001)", 1e-10, 0x1p-86, 0},
+    // Below 2^-500 sin u, cos u and 1 are u, 1 and 1 to double precision; the recurrence, which
+    // would overflow on the squared cotangent, is not run.
+    {"SnBelowTwoToMinus500", nullptr, "SN(0.5^520)", 0x1p-520, 0, 0},
+    {"SnOfANegativeArgumentBelowTwoToMinus500", nullptr, "SN(0-0.5^520)", -0x1p-520, 0, 0},
+    {"CnBelowTwoToMinus500", nullptr, "CN(0.5^520)", 1, 0, 0},
+    {"DnBelowTwoToMinus500", nullptr, "DN(0.5^520)", 1, 0, 0},
+    {"SnOfTwoToMinus664", nullptr, "SN(0.5^664)", 0x1p-664, 0, 0},
+    {"SnOfTheSmallestSubnormal", nullptr, "SN(0.5^1074)", 0x1p-1074, 0, 0},
+    {"SnJustBelowTwoToMinus500", nullptr, "SN(0.5^510)", 0x1p-510, 0, 0},
+    {"SnAtTwoToMinus500", nullptr, "SN(0.5^500)", 0x1p-500, 0, 0},
+    {"CnAtTwoToMinus500", nullptr, "CN(0.5^500)", 1, 0, 0},
 };
 
 // Γ has a relative error of at most 3e-7, so a quotient of three values about 1e-6.
@@ -106,18 +123,28 @@ constexpr BuiltinCase kGammaFamilyCases[] = {
     {"BetaWithAPoleInGammaX", nullptr, "BETA(0;1)", 0, 0, 4},
     {"BetaReadsPFromAnEarlierExpression", "LOG(8;2)", "BETA(2)", 1.0 / 6, 1e-6 / 6, 0},
     {"SineIntegralOutsideItsRange", nullptr, "SI(0)", 0, 0, 2},
+    // Beyond 30 the cancelling sums of Si and Ci have lost their digits; up to 30 they hold
+    // 1e-4 (Si(30) and Ci(30) computed separately with mpmath).
+    {"SineIntegralAtThirty", nullptr, "SI(30)", 1.566756540030351111, 1e-4, 0},
+    {"CosineIntegralAtThirty", nullptr, "CI(30)", -0.033032417282071143779, 1e-4, 0},
+    {"SineIntegralBeyondThirty", nullptr, "SI(45)", 0, 0, 2},
+    {"CosineIntegralBeyondThirty", nullptr, "CI(45)", 0, 0, 2},
+    {"SineIntegralJustBeyondThirty", nullptr, "SI(30.000000000000004)", 0, 0, 2},
     {"TotientOfTen", nullptr, "EULERPHI(10)", 4, 0, 0},
     {"TotientOutsideItsRange", nullptr, "EULERPHI(0.5)", 0, 0, 1},
 };
 
-// The four built-ins behind the dispatcher: it clears the code when it starts, and its failure
-// flag becomes code 4.
+// The four built-ins behind the dispatcher: a code written before them stays, and only the
+// failure flag of their own routine becomes code 4.
 constexpr BuiltinCase kDispatcherCases[] = {
-    {"LogGammaErasesTheDomainErrorBeforeIt", nullptr, "LN(-1)+GAMMALN(3)",
-     std::numbers::ln2, 5e-10, 0},
-    {"BesselErasesTheDomainErrorBeforeIt", nullptr, "LN(-1)+BESSJ0(1)", 0.7651977, 5e-8, 0},
-    {"BesselErasesTheNoteOfInt", nullptr, "INT(2.5)+BESSJ1(0)", 2, 0, 0},
+    {"LogGammaKeepsTheDomainErrorBeforeIt", nullptr, "LN(-1)+GAMMALN(3)",
+     std::numbers::ln2, 5e-10, 2},
+    {"BesselKeepsTheDomainErrorBeforeIt", nullptr, "LN(-1)+BESSJ0(1)", 0.7651977, 5e-8, 2},
+    {"BesselJ1KeepsTheDomainErrorOfItsArgument", nullptr, "BESSJ1(LN(0-1))", 0, 0, 2},
+    {"DigammaKeepsASyntaxErrorBeforeIt", nullptr, "0*+DIGAMMA(1)", -0.5772156649015329, 0, 1},
+    {"BesselAfterIntWritesNoCode", nullptr, "INT(2.5)+BESSJ1(0)", 2, 0, 0},
     {"ADomainErrorAfterTheCallStays", nullptr, "BESSJ0(1)+LN(-1)", 0.7651977, 5e-8, 2},
+    {"FailedLogGammaReplacesAnEarlierCode", nullptr, "LN(0-1)+GAMMALN(0)", 0, 0, 4},
     {"FailedLogGammaIsCodeFour", nullptr, "GAMMALN(20.50000001)", 0, 0, 4},
     {"FailedDigammaIsCodeFour", nullptr, "DIGAMMA(0)", 0, 0, 4},
     {"DigammaOfOne", nullptr, "DIGAMMA(1)", -0.5772156649015329, 0, 0},
@@ -156,7 +183,6 @@ struct FaultCase {
 
 const FaultCase kFaultCases[] = {
     {"AiryZetaBeyondTheDoubleRange", "AI(-1" + std::string(300, '0') + ")"},
-    {"JacobiCotangentSquaredBeyondTheDoubleRange", "SN(0." + std::string(199, '0') + "1)"},
 };
 
 class SpecialBuiltinFault : public testing::TestWithParam<FaultCase> {};

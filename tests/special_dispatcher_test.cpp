@@ -66,7 +66,7 @@ const DispatchCase kWorkedExamples[] = {
 
 class SpecialDispatcherExample : public testing::TestWithParam<DispatchCase> {};
 
-TEST_P(SpecialDispatcherExample, GivesTheDocumentedValueAndClearsTheCode)
+TEST_P(SpecialDispatcherExample, GivesTheDocumentedValueAndLeavesTheCode)
 {
     const DispatchCase& c = GetParam();
     EvalError = kEvalArithmetic;  // left behind by an earlier part of the expression
@@ -78,7 +78,7 @@ TEST_P(SpecialDispatcherExample, GivesTheDocumentedValueAndClearsTheCode)
         EXPECT_NEAR(value, c.expected, c.tolerance);
     }
     EXPECT_FALSE(failed);
-    EXPECT_EQ(EvalError, kEvalOk);
+    EXPECT_EQ(EvalError, kEvalArithmetic);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SpecialDispatcherExample, testing::ValuesIn(kWorkedExamples),
@@ -119,11 +119,11 @@ class SpecialDispatcherFailure : public testing::TestWithParam<FailureCase> {};
 TEST_P(SpecialDispatcherFailure, RaisesTheFlagWithValueZero)
 {
     const FailureCase& c = GetParam();
-    EvalError = kEvalOk;
+    EvalError = kEvalSyntax;
     bool failed = false;
     EXPECT_EQ(EvalSpecialFunction(c.number, failed, c.x, 0), 0.0);
     EXPECT_TRUE(failed);
-    EXPECT_EQ(EvalError, kEvalOk) << "the caller, not the dispatcher, turns the flag into a code";
+    EXPECT_EQ(EvalError, kEvalSyntax) << "the caller, not the dispatcher, turns the flag into a code";
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheDomain, SpecialDispatcherFailure, testing::ValuesIn(kFailures),

@@ -13,8 +13,8 @@
 
 namespace {
 
-// A code no routine here writes, to see that success leaves EvalError alone.
-constexpr std::uint8_t kUntouched = kEvalValueNote;
+// A code nothing writes, to see that success leaves EvalError alone.
+constexpr std::uint8_t kUntouched = 3;
 
 
 
@@ -95,9 +95,13 @@ constexpr FailureCase kFailures[] = {
     {"Gamma of a huge negative argument is whole", Gamma, -1e300, kEvalTooLarge},
     {"Gamma of minus 2 to the 52 is whole", Gamma, -0x1p52, kEvalTooLarge},
     {"Si at 0", SineIntegral, 0, kEvalArithmetic},
+    {"Si just above 30", SineIntegral, 0x1.e000000000001p4, kEvalArithmetic},
+    {"Si at 45", SineIntegral, 45, kEvalArithmetic},
     {"Si at 50", SineIntegral, 50, kEvalArithmetic},
     {"Si of a negative argument", SineIntegral, -1, kEvalArithmetic},
     {"Ci of minus 1", CosineIntegral, -1, kEvalArithmetic},
+    {"Ci just above 30", CosineIntegral, 0x1.e000000000001p4, kEvalArithmetic},
+    {"Ci at 45", CosineIntegral, 45, kEvalArithmetic},
     {"Ci at 50", CosineIntegral, 50, kEvalArithmetic},
     {"Ei at 40", ExponentialIntegral, 40, kEvalArithmetic},
     {"Ei at 0", ExponentialIntegral, 0, kEvalArithmetic},
@@ -300,18 +304,36 @@ TEST(SpecialIntegralRoutines, TinyArgumentsKeepTheirLeadingTerms)
     EXPECT_NEAR(ExponentialIntegral(0x1p-1074), -744.4400719213813 + 0.57722156649, 1e-12);
 }
 
-TEST(SpecialIntegralRoutines, NearTheirUpperLimitsTheSumsEndWithoutACode)
+// Up to their limit of 30 the cancelling sums of Si and Ci stay within the stop's 1e-4 of the
+// true values (Si and Ci to 20 digits, computed separately with mpmath); Ci's short Euler constant
+// adds 4.4e-6.
+constexpr ValueCase kIntegralsUpToTheirLimit[] = {
+    {"Si of 20", SineIntegral, 20, 1.5482417010434398402, 1e-4},
+    {"Si of 25", SineIntegral, 25, 1.5314825509999613226, 1e-4},
+    {"Si of 29.5", SineIntegral, 29.5, 1.5833128125010906252, 1e-4},
+    {"Si at the limit 30", SineIntegral, 30, 1.566756540030351111, 1e-4},
+    {"Ci of 20", CosineIntegral, 20, 0.04441982084535331654, 1e-4},
+    {"Ci of 25", CosineIntegral, 25, -0.0068485971797025909189, 1e-4},
+    {"Ci of 29.5", CosineIntegral, 29.5, -0.031440897591426082234, 1e-4},
+    {"Ci at the limit 30", CosineIntegral, 30, -0.033032417282071143779, 1e-4},
+};
+
+class SpecialIntegralsUpToTheirLimit : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(SpecialIntegralsUpToTheirLimit, StayWithinTheStopTolerance)
 {
-    // The results are inaccurate there through cancellation, but they are computed.
-    const struct {
-        Routine routine;
-        double x;
-    } cases[] = {{SineIntegral, 49.9}, {CosineIntegral, 49.9}, {ExponentialIntegral, 39.9}};
-    for (const auto& c : cases) {
-        EvalError = kUntouched;
-        EXPECT_TRUE(std::isfinite(c.routine(c.x)));
-        EXPECT_EQ(EvalError, kUntouched);
-    }
+    ExpectValue(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(UpToThirty, SpecialIntegralsUpToTheirLimit,
+                         testing::ValuesIn(kIntegralsUpToTheirLimit),
+                         [](const auto& test) { return CaseName(test.param.name); });
+
+TEST(SpecialIntegralRoutines, EiNearItsUpperLimitStaysAccurate)
+{
+    EvalError = kUntouched;
+    EXPECT_TRUE(std::isfinite(ExponentialIntegral(39.9)));
+    EXPECT_EQ(EvalError, kUntouched);
     // Ei has only positive terms and stays accurate: its asymptotic expansion
     // e^x/x·Σ k!/x^k, k = 0 to 12, is off by about 13!/x^13 = 1.5e-11 at x = 39.9.
     constexpr long double x = 39.9;

@@ -171,14 +171,23 @@ TEST(JacobiExactValues, SineExactlyZeroSkipsTheRecurrence)
     }
 }
 
-// From 2^63 on the platform's sine and cosine are 0.
-TEST(JacobiExactValues, HugeArgumentsGiveZeroZeroOne)
+// From 2^63 on the sine and cosine of u are still reduced exactly. The values are sin u and cos u
+// of the double u, computed separately to 1200 digits.
+TEST(JacobiExactValues, HugeArgumentsAreSineCosineAndOne)
 {
-    for (double u : {0x1p63, -0x1p63, 1e300, -1.7976931348623157e308}) {
-        const Jacobi j = JacobiOf(u, 1);
-        EXPECT_EQ(j.sn, 0.0) << u;
-        EXPECT_EQ(j.cn, 0.0) << u;
-        EXPECT_EQ(j.dn, 1.0) << u;
+    const struct {
+        double u, sine, cosine;
+    } cases[] = {
+        {0x1p63, 0.9999303766734422, 0.011800076512800236},
+        {-0x1p63, -0.9999303766734422, 0.011800076512800236},
+        {1e300, -0.8178819121159085, -0.5753861119575491},
+        {-1.7976931348623157e308, -0.004961954789184062, -0.9999876894265599},
+    };
+    for (const auto& c : cases) {
+        const Jacobi j = JacobiOf(c.u, 1);
+        EXPECT_NEAR(j.sn, c.sine, 0x1p-50) << c.u;
+        EXPECT_NEAR(j.cn, c.cosine, 0x1p-50) << c.u;
+        EXPECT_EQ(j.dn, 1.0) << c.u;
     }
 }
 
