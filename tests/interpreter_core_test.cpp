@@ -4,12 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
-<<<<<<< HEAD
 #include "core/runtime.h"
-=======
-#include "app/runtime.h"
 #include "interpreter/builtins.h"
->>>>>>> issue-14
 #include "interpreter/interpreter.h"
 
 namespace {
