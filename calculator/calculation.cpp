@@ -145,3 +145,17 @@ CalculationResult RunCalculation(const std::array<std::string, 8>& texts)
     }
     return result;
 }
+
+std::string RawRowText(const ResultRow& row)
+{
+    if (!row.hasValue) return row.text;
+    std::string text = row.text.substr(0, row.text.find('\t'));
+    const double components[] = {row.value.a, row.value.b, row.value.c, row.value.d};
+    char separator = '\t';
+    for (const double component : components) {
+        text += separator;
+        text += ShortestText(component);
+        separator = ' ';
+    }
+    return text;
+}

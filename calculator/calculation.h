@@ -22,6 +22,10 @@ struct CalculationResult {
     std::optional<FaultKind> fault;   // the fault that stopped the run
 };
 
+// The row as quaternionen-cli --raw writes it: a result row as its label, a TAB and the four
+// components separated by blanks, each as ShortestText; any other row as its text.
+std::string RawRowText(const ResultRow& row);
+
 inline const std::array<std::string, 8> DefaultFieldTexts = {"1", "-2", "-1", "4", "3", "1", "-1", "1"};
 
 // The value of one field: ASCII letters upper-cased, "," read as ".", evaluated with X = 1; a text

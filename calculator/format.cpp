@@ -191,6 +191,13 @@ std::string FormatComponent(long double x)
     return FormatSigned(value, kComponentWidth, kComponentDecimals);
 }
 
+std::string ShortestText(double x)
+{
+    std::array<char, 32> buffer;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x).ptr;
+    return {buffer.data(), end};
+}
+
 std::string QuaternionText(const Quaternion& q)
 {
     std::string t;

@@ -20,6 +20,10 @@ std::string ExponentFormText(double x, int width);
 // even: for magnitudes below 10 the 18 digits count from the units digit (17 decimals), otherwise
 // from the first significant digit. Only then do they round half up to the digits they show.
 
+// The shortest decimal that reads back as the same double, with "." as the point ("0.1",
+// "6.123233995736766e-17").
+std::string ShortestText(double x);
+
 // Fixed form with trailing zeros stripped and a decimal comma; "-0" becomes "0".
 std::string FormatNumber(double x, int width, int decimals);
 

@@ -217,3 +217,11 @@ TEST(CalculationRun, FaultWhileAFieldIsReadKeepsThePreviousList)
 }
 
 }  // namespace
+
+TEST(RawRowText, ResultRowsShowEveryDigitOtherRowsTheirText)
+{
+    ResultRow result{"Summe Q1+Q2\t4 -1 \xB7i", true, Quaternion{4, -1, 0.1, -0.0}};
+    EXPECT_EQ(RawRowText(result), "Summe Q1+Q2\t4 -1 0.1 -0");
+    EXPECT_EQ(RawRowText(ResultRow{"Quaternion 1", false, {}}), "Quaternion 1");
+    EXPECT_EQ(RawRowText(ResultRow{}), "");
+}

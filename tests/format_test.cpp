@@ -242,3 +242,11 @@ const QuaternionCase kQuaternionEdges[] = {
 INSTANTIATE_TEST_SUITE_P(Edges, QuaternionTextOf, testing::ValuesIn(kQuaternionEdges), NameField());
 
 }  // namespace
+
+TEST(ShortestText, ReadsBackAsTheSameDouble)
+{
+    EXPECT_EQ(ShortestText(0.1), "0.1");
+    EXPECT_EQ(ShortestText(-2), "-2");
+    EXPECT_EQ(ShortestText(0x1.1ap-54), "6.123233995736766e-17");
+    EXPECT_EQ(ShortestText(-0.0), "-0");
+}

@@ -31,27 +31,10 @@ int UsageError(const std::string& message)
     return kExitUsage;
 }
 
-// The shortest decimal that reads back as the same double.
-std::string ShortestText(double x)
-{
-    std::array<char, 32> buffer;
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x).ptr;
-    return std::string(buffer.data(), end);
-}
-
-// label, TAB, "a b c d" with every digit the components hold.
-std::string RawRowText(const ResultRow& row)
-{
-    const std::string label = row.text.substr(0, row.text.find('\t'));
-    const Quaternion& q = row.value;
-    return label + '\t' + ShortestText(q.a) + ' ' + ShortestText(q.b) + ' ' + ShortestText(q.c) + ' ' +
-           ShortestText(q.d);
-}
-
 void PrintRows(const CalculationResult& result, bool raw)
 {
     for (const ResultRow& row : result.rows) {
-        const std::string text = raw && row.hasValue ? RawRowText(row) : row.text;
+        const std::string text = raw ? RawRowText(row) : row.text;
         std::fputs(Cp1252ToUtf8(text).c_str(), stdout);
         std::fputc('\n', stdout);
     }
