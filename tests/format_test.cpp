@@ -247,6 +247,6 @@ TEST(ShortestText, ReadsBackAsTheSameDouble)
 {
     EXPECT_EQ(ShortestText(0.1), "0.1");
     EXPECT_EQ(ShortestText(-2), "-2");
-    EXPECT_EQ(ShortestText(0x1.1ap-54), "6.123233995736766e-17");
+    EXPECT_EQ(ShortestText(0x1.1a62633145c07p-54), "6.123233995736766e-17");
     EXPECT_EQ(ShortestText(-0.0), "-0");
 }
