@@ -1,6 +1,7 @@
 #include "calculator/calculation.h"
 
 #include "calculator/format.h"
+#include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
 
 namespace {
@@ -143,6 +144,28 @@ CalculationResult RunCalculation(const std::array<std::string, 8>& texts)
     } catch (const FloatFault& fault) {
         result.fault = fault.kind;
     }
+    return result;
+}
+
+Evaluation ReadField(quaternionen::Session& session, const std::string& text,
+                     const quaternionen::CancelToken* cancel)
+{
+    std::string prepared = text;
+    for (char& c : prepared) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c == ',') c = '.';
+    }
+    return EvaluateExpression(session, prepared, kFieldX, cancel);
+}
+
+CalculationResult RunCalculation(quaternionen::Session& session, const std::array<std::string, 8>& texts,
+                                 const quaternionen::CancelToken*)
+{
+    P = session.P;
+    RandomState = session.RandomState;
+    CalculationResult result = RunCalculation(texts);
+    session.P = P;
+    session.RandomState = RandomState;
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/runtime.h"
+#include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
 
 std::uint8_t EvalError = kEvalOk;
@@ -421,4 +422,24 @@ double EvaluateExpression(std::string_view text, double x)
         return EvalLimit;
     }
     return v;
+}
+
+Evaluation EvaluateExpression(quaternionen::Session& session, std::string_view text, double x,
+                              const quaternionen::CancelToken*)
+{
+    P = session.P;
+    RandomState = session.RandomState;
+    UserFunctionTexts = session.UserFunctionTexts;
+    struct TakeBack {
+        quaternionen::Session& session;
+        ~TakeBack()
+        {
+            session.P = P;
+            session.RandomState = RandomState;
+        }
+    } takeBack{session};
+    Evaluation result;
+    result.value = EvaluateExpression(text, x);
+    result.code = EvalError;
+    return result;
 }

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/cancel.h"
+#include "interpreter/session.h"
+
 // The interpreter's error byte; a later write replaces an earlier code.
 // Code 3 is not used.
 enum EvalErrorCode : std::uint8_t {
@@ -43,6 +46,20 @@ struct ParserState {
 // its own copy of the text. A floating-point fault (FloatFault, core/runtime.h) ends the
 // evaluation; what was stored before it stays.
 double EvaluateExpression(std::string_view text, double x);
+
+// The outcome of one evaluation.
+struct Evaluation {
+    double value = 0;
+    std::uint8_t code = 0;       // an EvalErrorCode
+    std::int32_t position = 0;   // 1-based, in the text as typed, of the first error; 0 for none
+    bool readsSession = false;   // read P or drew random numbers: another session may differ
+};
+
+// Evaluates a field's text with X = x in the session, which keeps P and the random state for the
+// next evaluation. A fault (FloatFault) or a cancel through the token (Cancelled) ends the
+// evaluation; what the session took before it stays.
+Evaluation EvaluateExpression(quaternionen::Session& session, std::string_view text, double x,
+                              const quaternionen::CancelToken* cancel = nullptr);
 
 // A number token: the digits, points and "é" from begin on, up to end at the latest.
 struct NumberToken {
