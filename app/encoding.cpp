@@ -119,11 +119,6 @@ bool ConvertFromFirstHighByte(std::string_view utf8, std::size_t first, std::str
 
 }  // namespace
 
-bool IsAscii(std::string_view text)
-{
-    return AsciiRunFrom(text, 0) == text.size();
-}
-
 std::string_view Utf8ToCp1252(std::string_view utf8, std::string& storage)
 {
     const std::size_t first = AsciiRunFrom(utf8, 0);
