@@ -4,18 +4,16 @@
 // P carries over. One line each: the value as the shortest decimal that reads back as the same
 // double, a TAB and the error code; or "fault", a TAB and the fault's message. With --json one
 // JSON object per line instead.
-#include <array>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/cli/commands.h"
+#include "app/cli/line_reader.h"
 #include "app/cli/output.h"
 #include "app/encoding.h"
 #include "app/runtime.h"
@@ -117,64 +115,12 @@ struct Evaluator {
     }
 };
 
-// Standard input in blocks, handed out as LF-separated lines. A line that lies within one block
-// is handed out where it lies; one that crosses blocks is gathered in a reused buffer.
-struct LineReader {
-    std::array<char, 65536> block;
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    std::string gathered;
-    int error = 0;  // errno of a failed read
-
-    bool Refill()
-    {
-        for (;;) {
-            const ssize_t got = ::read(STDIN_FILENO, block.data(), block.size());
-            if (got >= 0) {
-                begin = 0;
-                end = static_cast<std::size_t>(got);
-                return got > 0;
-            }
-            if (errno != EINTR) {
-                error = errno;
-                return false;
-            }
-        }
-    }
-
-    // The next line without its LF; false at the end of the input. A final LF ends the last
-    // line rather than starting an empty one.
-    bool Next(std::string_view& line)
-    {
-        gathered.clear();
-        for (;;) {
-            const char* start = block.data() + begin;
-            const auto* lf = static_cast<const char*>(std::memchr(start, '\n', end - begin));
-            if (lf) {
-                begin = static_cast<std::size_t>(lf - block.data()) + 1;
-                if (gathered.empty()) {
-                    line = {start, static_cast<std::size_t>(lf - start)};
-                } else {
-                    gathered.append(start, lf);
-                    line = gathered;
-                }
-                return true;
-            }
-            gathered.append(start, end - begin);
-            if (!Refill()) {
-                line = gathered;
-                return !gathered.empty();
-            }
-        }
-    }
-};
-
 // Each line of standard input, a trailing CR dropped.
 int EvaluateStandardInput(Evaluator& evaluate)
 {
     LineReader reader;
     std::string_view line;
-    while (!Failed(evaluate.out) && reader.Next(line)) {
+    while (!Failed(evaluate.out) && NextLine(reader, line)) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         evaluate(line);
     }
