@@ -7,7 +7,9 @@
 // Each side runs once over an empty input and once over the texts; the difference divided by
 // the number of texts is its cost per expression, free of start-up and corpus loading.
 //
-// Usage: cli_batch_bench [--texts N]      runs every side under callgrind and reports
+// Usage: cli_batch_bench [--texts N] [--cli PATH]
+//                                         runs every side under callgrind and reports; --cli
+//                                         measures another build of the command line
 //        cli_batch_bench --side floor     one side (floor: standard input; load, evaluate: FILE)
 //        cli_batch_bench --side load|evaluate FILE
 #include <charconv>
@@ -134,7 +136,7 @@ const char* Verdict(bool met)
     return met ? "met" : "MISSED";
 }
 
-int Report(std::size_t count, const char* self)
+int Report(std::size_t count, const char* self, const std::string& program)
 {
     char dirTemplate[] = "/tmp/quaternionen-cli-bench-XXXXXX";
     if (!mkdtemp(dirTemplate)) return 1;
@@ -153,11 +155,11 @@ int Report(std::size_t count, const char* self)
     const Side floor = {"floor", {self, "--side", "floor"}, {}};
     const Side load = {"load", {self, "--side", "load"}, {}, true};
     const Side evaluate = {"evaluate", {self, "--side", "evaluate"}, {}, true};
-    const Side cli = {"cli", {QUATERNIONEN_CLI, "--eval", "--stdin"}, {}};
+    const Side cli = {"cli", {program, "--eval", "--stdin"}, {}};
     // Only inside the conversion of a line and the writing of its output line (formatting the
     // number included), and the final flush.
     const Side edges = {"edges",
-                        {QUATERNIONEN_CLI, "--eval", "--stdin"},
+                        {program, "--eval", "--stdin"},
                         {"--collect-atstart=no", "--toggle-collect=Utf8ToCp1252(*",
                          "--toggle-collect=*Evaluator::Write*", "--toggle-collect=Finish(*"}};
 
@@ -179,8 +181,11 @@ int Report(std::size_t count, const char* self)
     std::printf("  command line over the floor       %5.2fx  (goal <= 2.0x: %s)\n", overFloor, Verdict(overFloor <= 2.0));
     std::printf("  command line over in-process      %5.2fx  (goal <= 1.5x: %s)\n", overInProcess,
                 Verdict(overInProcess <= 1.5));
-    std::printf("  conversion and output             %5.1f %% of the command line (goal < 10 %%: %s)\n",
-                100 * edgesShare, Verdict(edgesShare < 0.10));
+    if (edgesCost > 0)
+        std::printf("  conversion and output             %5.1f %% of the command line (goal < 10 %%: %s)\n",
+                    100 * edgesShare, Verdict(edgesShare < 0.10));
+    else
+        std::printf("  conversion and output             not found under their names in this build\n");
     std::printf("  all but the evaluation            %5.1f %% of the command line\n",
                 100 * (cliCost - inProcess) / cliCost);
     return 0;
@@ -198,10 +203,14 @@ int main(int argc, char** argv)
         return 2;
     }
     std::size_t count = 1000;
-    if (argc == 3 && std::strcmp(argv[1], "--texts") == 0) count = std::strtoul(argv[2], nullptr, 10);
+    std::string program = QUATERNIONEN_CLI;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--texts") == 0) count = std::strtoul(argv[i + 1], nullptr, 10);
+        if (std::strcmp(argv[i], "--cli") == 0) program = argv[i + 1];
+    }
     if (std::strlen(VALGRIND) == 0) {
         std::printf("cli_batch_bench: valgrind is not installed; nothing measured\n");
         return 0;
     }
-    return Report(count, argv[0]);
+    return Report(count, argv[0], program);
 }
