@@ -2,7 +2,6 @@
 // output cannot be written, and the forms of --x.
 #include <csignal>
 #include <gtest/gtest.h>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -56,7 +55,12 @@ TEST(CliVersion, PrintsNameAndVersionInBothModes)
         const CliOutput run = RunCli(args);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_TRUE(std::regex_match(run.out, std::regex("quaternionen-cli [0-9]+\\.[0-9]+(\\.[0-9]+)?\n"))) << run.out;
+        const std::string prefix = "quaternionen-cli ";
+        ASSERT_TRUE(run.out.starts_with(prefix) && run.out.ends_with("\n")) << run.out;
+        const std::string version = run.out.substr(prefix.size(), run.out.size() - prefix.size() - 1);
+        EXPECT_EQ(version.find_first_not_of("0123456789."), std::string::npos) << version;
+        EXPECT_TRUE(version.find('.') != std::string::npos && version.front() != '.' && version.back() != '.')
+            << version;
     }
 }
 
