@@ -3,7 +3,7 @@
 #              same suite under AddressSanitizer + UndefinedBehaviorSanitizer and a short fuzz run
 # make build - configure and build in build/ (make test builds in build-test/ and build-asan/)
 # make fuzz  - fuzz each target for FUZZ_SECONDS (default 1800)
-# make bench - build and run the benchmarks
+# make bench - build and run the benchmarks (the command line's batch path under callgrind)
 
 BUILD := build
 TEST_BUILD := build-test
@@ -14,7 +14,8 @@ FUZZ_SECONDS ?= 1800
 FUZZ_SMOKE_SECONDS ?= 30
 FUZZ_TARGETS := evaluate calculation
 PACKAGES := g++ make cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
-            libgl-dev fonts-dejavu-core libmuparser-dev clang libclang-rt-14-dev xvfb xauth
+            libgl-dev fonts-dejavu-core libmuparser-dev clang libclang-rt-14-dev xvfb xauth \
+            nlohmann-json3-dev valgrind
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test build deps test-main test-sanitize test-fuzz fuzz fuzz-build bench
@@ -76,7 +77,8 @@ fuzz: deps fuzz-build
 	    -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 $(FUZZ_BUILD)/corpus-$$t fuzz/corpus/$$t; \
 	done
 
-# Without a display the window's start is measured on Qt's offscreen platform.
+# Without a display the window's start is measured on Qt's offscreen platform. cli_batch_bench
+# counts instructions under callgrind itself.
 bench: deps build
 	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || export QT_QPA_PLATFORM=offscreen; \
 	for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done

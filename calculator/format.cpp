@@ -191,11 +191,16 @@ std::string FormatComponent(long double x)
     return FormatSigned(value, kComponentWidth, kComponentDecimals);
 }
 
+std::string_view ShortestText(double x, char (&buffer)[32])
+{
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    return {buffer, static_cast<std::size_t>(end - buffer)};
+}
+
 std::string ShortestText(double x)
 {
-    std::array<char, 32> buffer;
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x).ptr;
-    return {buffer.data(), end};
+    char buffer[32];
+    return std::string(ShortestText(x, buffer));
 }
 
 std::string QuaternionText(const Quaternion& q)

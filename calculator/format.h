@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "quaternion/quaternion.h"
 
@@ -23,6 +24,8 @@ std::string ExponentFormText(double x, int width);
 // The shortest decimal that reads back as the same double, with "." as the point ("0.1",
 // "6.123233995736766e-17").
 std::string ShortestText(double x);
+// The same text in the caller's buffer, for output paths that write many numbers.
+std::string_view ShortestText(double x, char (&buffer)[32]);
 
 // Fixed form with trailing zeros stripped and a decimal comma; "-0" becomes "0".
 std::string FormatNumber(double x, int width, int decimals);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -28,30 +29,44 @@ char ByteOf(char32_t cp)
     return '?';
 }
 
-// Decodes strict UTF-8 (no overlong forms, no surrogates); nullopt if the text is not UTF-8.
+// One UTF-8 sequence: its code point and length, or a length of 0 when the bytes at i are no
+// strict UTF-8 (overlong forms and surrogates included).
+struct Sequence {
+    char32_t cp = 0;
+    std::size_t length = 0;
+};
+
+Sequence DecodeSequence(std::string_view text, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t extra = 0;
+    char32_t cp = 0;
+    char32_t least = 0;
+    if (lead < 0x80) { return {lead, 1}; }
+    else if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; least = 0x80; }
+    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; least = 0x800; }
+    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; least = 0x10000; }
+    else return {};
+    if (i + extra >= text.size()) return {};
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto cont = static_cast<unsigned char>(text[i + k]);
+        if ((cont & 0xC0) != 0x80) return {};
+        cp = (cp << 6) | (cont & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {};
+    return {cp, 1 + extra};
+}
+
+// Decodes strict UTF-8; nullopt if the text is not UTF-8.
 std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text)
 {
     std::vector<char32_t> out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        char32_t least = 0;
-        if (lead < 0x80) { cp = lead; }
-        else if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; least = 0x80; }
-        else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; least = 0x800; }
-        else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; least = 0x10000; }
-        else return std::nullopt;
-        if (i + extra >= text.size()) return std::nullopt;
-        for (int k = 1; k <= extra; ++k) {
-            const auto cont = static_cast<unsigned char>(text[i + k]);
-            if ((cont & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (cont & 0x3F);
-        }
-        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-        out.push_back(cp);
-        i += 1 + extra;
+        const Sequence sequence = DecodeSequence(text, i);
+        if (sequence.length == 0) return std::nullopt;
+        out.push_back(sequence.cp);
+        i += sequence.length;
     }
     return out;
 }
@@ -70,9 +85,75 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+// The length of the ASCII run that starts at from, tested eight bytes at a time.
+std::size_t AsciiRunFrom(std::string_view text, std::size_t from)
+{
+    std::size_t i = from;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word & kHighBits) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i - from;
+}
+
+// Converts the text from its first byte above ASCII on; false when it is not UTF-8.
+bool ConvertFromFirstHighByte(std::string_view utf8, std::size_t first, std::string& out)
+{
+    out.assign(utf8.data(), first);
+    for (std::size_t i = first; i < utf8.size();) {
+        const std::size_t run = AsciiRunFrom(utf8, i);
+        out.append(utf8.data() + i, run);
+        i += run;
+        if (i == utf8.size()) break;
+        const Sequence sequence = DecodeSequence(utf8, i);
+        if (sequence.length == 0) return false;
+        out += ByteOf(sequence.cp);
+        i += sequence.length;
+    }
+    return true;
+}
+
 }  // namespace
 
+std::string_view Utf8ToCp1252(std::string_view utf8, std::string& storage)
+{
+    const std::size_t first = AsciiRunFrom(utf8, 0);
+    if (first == utf8.size()) return utf8;
+    if (!ConvertFromFirstHighByte(utf8, first, storage)) return utf8;
+    return storage;
+}
+
 std::string Utf8ToCp1252(std::string_view utf8)
+{
+    std::string storage;
+    const std::string_view converted = Utf8ToCp1252(utf8, storage);
+    if (converted.data() == storage.data()) return storage;
+    return std::string(converted);
+}
+
+void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)
+{
+    for (std::size_t i = 0; i < cp1252.size();) {
+        const std::size_t run = AsciiRunFrom(cp1252, i);
+        out.append(cp1252.data() + i, run);
+        i += run;
+        if (i < cp1252.size()) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(cp1252[i++])));
+    }
+}
+
+std::string Cp1252ToUtf8(std::string_view cp1252)
+{
+    std::string out;
+    out.reserve(cp1252.size());
+    AppendCp1252AsUtf8(out, cp1252);
+    return out;
+}
+
+std::string Utf8ToCp1252Bytewise(std::string_view utf8)
 {
     const auto decoded = DecodeUtf8(utf8);
     if (!decoded) return std::string(utf8);
@@ -82,7 +163,7 @@ std::string Utf8ToCp1252(std::string_view utf8)
     return out;
 }
 
-std::string Cp1252ToUtf8(std::string_view cp1252)
+std::string Cp1252ToUtf8Bytewise(std::string_view cp1252)
 {
     std::string out;
     out.reserve(cp1252.size() * 2);

@@ -8,4 +8,16 @@
 // Windows-1252 cannot hold becomes "?", which is no operator of the expression language.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// The same conversion for a batch of texts: an ASCII text is returned as it stands, any other is
+// converted into storage, whose capacity the next call reuses.
+std::string_view Utf8ToCp1252(std::string_view utf8, std::string& storage);
+
 std::string Cp1252ToUtf8(std::string_view cp1252);
+
+// Appends the UTF-8 form of a Windows-1252 text.
+void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252);
+
+// The conversions one byte at a time, without the ASCII shortcuts: the reference the fast
+// conversions must agree with.
+std::string Utf8ToCp1252Bytewise(std::string_view utf8);
+std::string Cp1252ToUtf8Bytewise(std::string_view cp1252);

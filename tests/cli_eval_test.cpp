@@ -221,8 +221,10 @@ TEST(CliEvalSequence, PCarriesOverBetweenExpressions)
 TEST(CliEvalFaults, PrintFaultLinesAndKeepEarlierEffects)
 {
     const std::string beyondRange = "1" + std::string(309, '0');
-    const CliOutput out = RunCli({"--eval", "--x", "1e300", "3;7", beyondRange, "P", "5%0.3", "1;8+X/(1/X)", "P",
-                                  "X%1", "(-1)^9223372036854775808", "2"});
+    // X is read like a field, whose final cap stops positive values at 1e10: a huge X is negative.
+    const std::string minusTenTo300 = "-1" + std::string(300, '0');
+    const CliOutput out = RunCli({"--eval", "--x", minusTenTo300, "3;7", beyondRange, "P", "5%0.3", "1;8+X/(1/X)",
+                                  "P", "X%1", "(-1)^9223372036854775808", "2"});
     ASSERT_EQ(out.status, 0) << out.err;
     const std::vector<std::string> expected = {
         "3\t0",

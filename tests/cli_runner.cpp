@@ -1,5 +1,6 @@
 #include "cli_runner.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -23,9 +24,10 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-}  // namespace
-
-CliOutput RunCli(const std::vector<std::string>& args, const std::string& input)
+// Runs the program with standard input from a file and standard error into a file; standard
+// output goes to a file too unless redirect, run in the child, sets it up otherwise.
+template <typename Redirect>
+CliOutput Run(const std::vector<std::string>& args, const std::string& input, Redirect redirect)
 {
     const std::string inPath = TempPath("in"), outPath = TempPath("out"), errPath = TempPath("err");
     std::ofstream(inPath, std::ios::binary) << input;
@@ -45,6 +47,11 @@ CliOutput RunCli(const std::vector<std::string>& args, const std::string& input)
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        close(in);
+        close(out);
+        close(err);
+        signal(SIGPIPE, SIG_DFL);
+        redirect();
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -55,9 +62,47 @@ CliOutput RunCli(const std::vector<std::string>& args, const std::string& input)
     result.out = ReadFile(outPath);
     result.err = ReadFile(errPath);
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    result.signal = WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0;
     std::remove(inPath.c_str());
     std::remove(outPath.c_str());
     std::remove(errPath.c_str());
+    return result;
+}
+
+}  // namespace
+
+CliOutput RunCli(const std::vector<std::string>& args, const std::string& input)
+{
+    return Run(args, input, [] {});
+}
+
+CliOutput RunCliWithBrokenStdout(const std::vector<std::string>& args, BrokenStdout where)
+{
+    int pipeEnds[2] = {-1, -1};
+    const bool viaPipe = where == BrokenStdout::ClosedPipe || where == BrokenStdout::ClosedPipeSigpipeIgnored;
+    if (viaPipe && pipe(pipeEnds) != 0) return {};
+    if (viaPipe) close(pipeEnds[0]);  // nobody will ever read
+    CliOutput result = Run(args, "", [&] {
+        switch (where) {
+        case BrokenStdout::DevFull: {
+            const int full = open("/dev/full", O_WRONLY);
+            dup2(full, 1);
+            close(full);
+            break;
+        }
+        case BrokenStdout::Closed:
+            close(1);
+            break;
+        case BrokenStdout::ClosedPipeSigpipeIgnored:
+            signal(SIGPIPE, SIG_IGN);
+            [[fallthrough]];
+        case BrokenStdout::ClosedPipe:
+            dup2(pipeEnds[1], 1);
+            close(pipeEnds[1]);
+            break;
+        }
+    });
+    if (viaPipe) close(pipeEnds[1]);
     return result;
 }
 

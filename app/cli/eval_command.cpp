@@ -1,28 +1,26 @@
-// quaternionen-cli --eval [--x VALUE] EXPR...
-// quaternionen-cli --eval --stdin [--x VALUE]
+// quaternionen-cli --eval [--json] [--x VALUE] EXPR...
+// quaternionen-cli --eval --stdin [--json] [--x VALUE]
 // Evaluates each expression (argument, or line of standard input) in order in this one process, so
 // P carries over. One line each: the value as the shortest decimal that reads back as the same
-// double, a TAB and the error code; or "fault", a TAB and the fault's message.
-#include <array>
-#include <charconv>
-#include <cmath>
+// double, a TAB and the error code; or "fault", a TAB and the fault's message. With --json one
+// JSON object per line instead.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/cli/commands.h"
+#include "calculator/format.h"
+#include "app/cli/line_reader.h"
+#include "app/cli/output.h"
 #include "core/encoding.h"
 #include "core/runtime.h"
 #include "interpreter/interpreter.h"
 
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitUsage = 2;
-
-constexpr char kUsage[] = "usage: quaternionen-cli --eval [--x VALUE] EXPR...\n"
-                          "       quaternionen-cli --eval --stdin [--x VALUE]\n";
 
 // The value of X when --x is not given, as in the input fields.
 constexpr double kDefaultX = 1;
@@ -30,21 +28,10 @@ constexpr double kDefaultX = 1;
 struct EvalOptions {
     double x = kDefaultX;
     bool fromStdin = false;
-    std::vector<std::string> expressions;
+    bool json = false;
+    InfoRequest info = InfoRequest::None;
+    std::vector<std::string_view> expressions;
 };
-
-int UsageError(const std::string& message)
-{
-    std::fprintf(stderr, "quaternionen-cli --eval: %s\n%s", message.c_str(), kUsage);
-    return kExitUsage;
-}
-
-bool ParseNumber(std::string_view text, double& value)
-{
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
-}
 
 // Options come first; "--" ends them, so that an expression may itself begin with "--".
 // Returns an empty text on success, otherwise what is wrong.
@@ -57,12 +44,24 @@ std::string ParseOptions(int argc, char** argv, EvalOptions& options)
             ++i;
             break;
         }
-        if (arg.substr(0, 2) != "--") break;
+        if (const InfoRequest info = InfoRequestOf(arg); info != InfoRequest::None) {
+            options.info = info;
+            return {};
+        }
+        if (!arg.starts_with("--")) break;
         if (arg == "--stdin") {
             options.fromStdin = true;
-        } else if (arg == "--x") {
-            if (i + 1 >= argc || !ParseNumber(argv[i + 1], options.x)) return "--x needs a number";
-            ++i;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--x" || arg.starts_with("--x=")) {
+            std::string_view value;
+            if (arg.size() > 3) {
+                value = arg.substr(4);
+            } else {
+                if (i + 1 >= argc) return "--x needs a value";
+                value = argv[++i];
+            }
+            if (std::string problem = ReadXValue(value, options.x); !problem.empty()) return problem;
         } else {
             return "unknown option " + std::string(arg);
         }
@@ -73,43 +72,62 @@ std::string ParseOptions(int argc, char** argv, EvalOptions& options)
     return {};
 }
 
-std::string ShortestText(double v)
-{
-    std::array<char, 32> buffer;
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v).ptr;
-    return std::string(buffer.data(), end);
-}
+// Evaluates one UTF-8 expression and writes its output line.
+struct Evaluator {
+    Output& out;
+    double x;
+    bool json;
+    std::string converted;  // the Windows-1252 text of a line that is not ASCII, reused
 
-// The output line of one UTF-8 expression.
-std::string EvaluationLine(std::string_view utf8, double x)
-{
-    try {
-        const double v = EvaluateExpression(Utf8ToCp1252(utf8), x);
-        return ShortestText(v) + '\t' + std::to_string(EvalError) + '\n';
-    } catch (const FloatFault& fault) {
-        return "fault\t" + Cp1252ToUtf8(FaultText(fault.kind)) + '\n';
+    void WriteValue(double value, std::uint8_t code)
+    {
+        if (json) {
+            Write(out, nlohmann::ordered_json{{"value", value}, {"code", code}}.dump() + '\n');
+            return;
+        }
+        char line[40];
+        char number[32];
+        const std::string_view text = ShortestText(value, number);
+        std::memcpy(line, text.data(), text.size());
+        std::size_t n = text.size();
+        line[n++] = '\t';
+        line[n++] = static_cast<char>('0' + code);  // codes are single digits
+        line[n++] = '\n';
+        Write(out, {line, n});
     }
-}
 
-void Emit(const std::string& line)
-{
-    std::fwrite(line.data(), 1, line.size(), stdout);
-}
+    void WriteFault(FaultKind kind)
+    {
+        const std::string message = Cp1252ToUtf8(FaultText(kind));
+        if (json)
+            Write(out, nlohmann::ordered_json{{"fault", message + "."}}.dump() + '\n');
+        else
+            Write(out, "fault\t" + message + '\n');
+    }
 
-// Each LF-separated line of standard input, a trailing CR dropped; a final LF ends the last line.
-void EvaluateStandardInput(double x)
+    void operator()(std::string_view utf8)
+    {
+        try {
+            const double value = EvaluateExpression(Utf8ToCp1252(utf8, converted), x);
+            WriteValue(value, EvalError);
+        } catch (const FloatFault& fault) {
+            WriteFault(fault.kind);
+        }
+    }
+};
+
+// Each line of standard input, a trailing CR dropped.
+int EvaluateStandardInput(Evaluator& evaluate)
 {
-    std::string input;
-    std::array<char, 65536> chunk;
-    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), stdin)) > 0;) input.append(chunk.data(), got);
-    std::string_view rest = input;
-    while (!rest.empty()) {
-        const auto end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    LineReader reader;
+    std::string_view line;
+    while (!Failed(evaluate.out) && NextLine(reader, line)) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        Emit(EvaluationLine(line, x));
+        evaluate(line);
     }
+    if (reader.error == 0) return kExitOk;
+    std::fprintf(stderr, "quaternionen-cli: cannot read standard input: %s\n", std::strerror(reader.error));
+    return kExitWriteError;
 }
 
 }  // namespace
@@ -118,12 +136,19 @@ int RunEvalCommand(int argc, char** argv)
 {
     EvalOptions options;
     const std::string problem = ParseOptions(argc, argv, options);
+    if (options.info != InfoRequest::None) return PrintInfo(options.info);
     if (!problem.empty()) return UsageError(problem);
 
-    if (options.fromStdin)
-        EvaluateStandardInput(options.x);
-    else
-        for (const auto& expression : options.expressions) Emit(EvaluationLine(expression, options.x));
-    std::fflush(stdout);
-    return kExitOk;
+    Output& out = StandardOutput();
+    Evaluator evaluate{out, options.x, options.json, {}};
+    int status = kExitOk;
+    if (options.fromStdin) {
+        status = EvaluateStandardInput(evaluate);
+    } else {
+        for (const std::string_view expression : options.expressions) {
+            if (Failed(out)) break;
+            evaluate(expression);
+        }
+    }
+    return Finish(out, status);
 }

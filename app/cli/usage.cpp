@@ -1,0 +1,85 @@
+// The help, the version and usage errors.
+#include <cstdio>
+#include <string>
+
+#include "app/cli/commands.h"
+#include "app/cli/output.h"
+
+namespace {
+
+constexpr char kSynopsis[] = "usage: quaternionen-cli [--raw | --json] [TEXT1 ... TEXT8]\n"
+                             "       quaternionen-cli --eval [--json] [--x VALUE] EXPR...\n"
+                             "       quaternionen-cli --eval --stdin [--json] [--x VALUE]\n"
+                             "       quaternionen-cli --help | -h | --version\n";
+
+constexpr char kHelp[] =
+    "\n"
+    "Runs one calculation of the quaternion calculator as its button \"Berechnung\" does, or\n"
+    "evaluates expressions of its field language. Arguments, input and output are UTF-8.\n"
+    "\n"
+    "Calculation:\n"
+    "  TEXT1 ... TEXT8   the fields: Q1's real part, i, j, k, then Q2's; fields not given keep\n"
+    "                    1 -2 -1 4 3 1 -1 1. Prints the result list, one row per line: empty\n"
+    "                    rows empty, headings as they are, results as label, TAB, value.\n"
+    "  --raw             a result row as label, TAB and the components \"a b c d\", each the\n"
+    "                    shortest decimal that reads back as the same double\n"
+    "  --json            one JSON document: {\"rows\": [...], \"fault\": null or its message}\n"
+    "\n"
+    "Evaluation:\n"
+    "  --eval            evaluates each EXPR in order in one process, so P carries over;\n"
+    "                    one line each: the value (shortest decimal), TAB, the error code, or\n"
+    "                    \"fault\", TAB, the fault's message. The text is not upper-cased.\n"
+    "  --stdin           evaluates each line of standard input instead\n"
+    "  --x VALUE, --x=VALUE\n"
+    "                    the value of X (default 1); VALUE is evaluated like a field\n"
+    "                    (upper-cased, decimal comma) and must give error code 0\n"
+    "  --json            one JSON object per line: {\"value\": ..., \"code\": ...} or {\"fault\": ...}\n"
+    "\n"
+    "  --                ends the options: a later argument may begin with \"-\"\n"
+    "  -h, --help        prints this help\n"
+    "  --version         prints the program's name and version\n"
+    "\n"
+    "Error codes of --eval lines (not exit statuses): 0 none, 1 syntax, 2 arithmetic or\n"
+    "domain, 3 not used, 4 too large or failed special function.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done; in --eval a fault is an output line, not a failure\n"
+    "  1  standard output could not be written (full disk, closed descriptor, broken pipe\n"
+    "     with SIGPIPE ignored) or standard input could not be read; wins over status 3\n"
+    "  2  usage error; the message and the usage go to standard error\n"
+    "  3  a floating-point fault stopped the calculation; its message goes to standard error\n"
+    "A broken pipe ends the program through SIGPIPE, as it does other tools.\n"
+    "\n"
+    "Examples:\n"
+    "  quaternionen-cli 0 1 0 0 2 0 0 0         Q1 = i, Q2 = 2: the list of i and 2\n"
+    "  quaternionen-cli --raw 2,5               Q1 = 2.5 - 2i - j + 4k, components in full\n"
+    "  quaternionen-cli --eval --x=2 'SIN(X)'   the sine of 2\n"
+    "  printf '1;8\\nLOG(64)\\n' | quaternionen-cli --eval --stdin\n"
+    "                                           P = 8, then the logarithm of 64 to base 8\n";
+
+}  // namespace
+
+InfoRequest InfoRequestOf(std::string_view arg)
+{
+    if (arg == "--help" || arg == "-h") return InfoRequest::Help;
+    if (arg == "--version") return InfoRequest::Version;
+    return InfoRequest::None;
+}
+
+int PrintInfo(InfoRequest request)
+{
+    Output& out = StandardOutput();
+    if (request == InfoRequest::Version) {
+        Write(out, "quaternionen-cli " QUATERNIONEN_VERSION "\n");
+    } else {
+        Write(out, kSynopsis);
+        Write(out, kHelp);
+    }
+    return Finish(out, kExitOk);
+}
+
+int UsageError(const std::string& message)
+{
+    std::fprintf(stderr, "quaternionen-cli: %s\n%s", message.c_str(), kSynopsis);
+    return kExitUsage;
+}
