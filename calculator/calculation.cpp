@@ -31,8 +31,8 @@ constexpr PairRow kPairRows[] = {
     {"Produkt Q2\xB7Q1", QuatMul, true, Undefined::Impossible},
     {"Quotient Q1/Q2", QuatDiv, false, Undefined::SkipsRow},
     {"Quotient Q2/Q1", QuatDiv, true, Undefined::SkipsRow},
-    {"Potenz Q1^Q2", QuatPower, false, Undefined::Impossible},
-    {"Potenz Q2^Q1", QuatPower, true, Undefined::Impossible},
+    {"Potenz Q1^Q2", QuatPower, false, Undefined::SkipsRow},
+    {"Potenz Q2^Q1", QuatPower, true, Undefined::SkipsRow},
 };
 
 struct SingleRow {

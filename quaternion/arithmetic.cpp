@@ -9,6 +9,27 @@ namespace {
 
 using Ext = long double;
 
+// The four components of a product before they are stored.
+struct ExtendedQuaternion {
+    Ext a, b, c, d;
+};
+
+// The Hamilton product x·y in 80 bits, each component's terms from left to right.
+ExtendedQuaternion HamiltonProduct(const Quaternion& x, const Quaternion& y)
+{
+    return {
+        Ext(x.a) * y.a - Ext(x.b) * y.b - Ext(x.c) * y.c - Ext(x.d) * y.d,
+        Ext(x.a) * y.b + Ext(x.b) * y.a + Ext(x.c) * y.d - Ext(x.d) * y.c,
+        Ext(x.a) * y.c - Ext(x.b) * y.d + Ext(x.c) * y.a + Ext(x.d) * y.b,
+        Ext(x.a) * y.d + Ext(x.b) * y.c - Ext(x.c) * y.b + Ext(x.d) * y.a,
+    };
+}
+
+Quaternion Conjugate(const Quaternion& q)
+{
+    return {q.a, -q.b, -q.c, -q.d};
+}
+
 }  // namespace
 
 void QuatAdd(const Quaternion& x, const Quaternion& y, Quaternion& r)
@@ -29,29 +50,27 @@ void QuatSub(const Quaternion& x, const Quaternion& y, Quaternion& r)
 
 void QuatMul(const Quaternion& x, const Quaternion& y, Quaternion& r)
 {
-    r.a = Store(Ext(x.a) * y.a - Ext(x.b) * y.b - Ext(x.c) * y.c - Ext(x.d) * y.d);
-    r.b = Store(Ext(x.b) * y.a + Ext(x.a) * y.b + Ext(x.d) * y.c - Ext(x.c) * y.d);
-    r.c = Store(Ext(x.c) * y.a - Ext(x.d) * y.b + Ext(x.a) * y.c + Ext(x.b) * y.d);
-    r.d = Store(Ext(x.d) * y.a + Ext(x.c) * y.b - Ext(x.b) * y.c + Ext(x.a) * y.d);
+    const ExtendedQuaternion p = HamiltonProduct(x, y);
+    r.a = Store(p.a);
+    r.b = Store(p.b);
+    r.c = Store(p.c);
+    r.d = Store(p.d);
 }
 
 void QuatDiv(const Quaternion& x, const Quaternion& y, Quaternion& r)
 {
-    // The divisor's norm is not used: the quotient rests on these two stored differences alone.
-    const double e = Store(Ext(y.a) * y.a - Ext(y.d) * y.d);
-    const double f = Store(Ext(y.b) * y.b - Ext(y.c) * y.c);
+    // The squares of non-zero doubles do not underflow in 80 bits: only y = 0 gives n = 0.
+    const Ext n = ((Ext(y.a) * y.a + Ext(y.b) * y.b) + Ext(y.c) * y.c) + Ext(y.d) * y.d;
     QuatError = false;
-    // Two non-zero doubles cannot underflow to zero in an 80-bit product, so neither e nor f is
-    // zero below.
-    if (Ext(e) * f == 0) {
+    if (n == 0) {
         QuatError = true;
         return;
     }
-    r.a = Store(Divide(Ext(x.a) * y.a - Ext(x.d) * y.d, e) + Divide(Ext(x.b) * y.b - Ext(x.c) * y.c, f));
-    r.b = Store(Divide(Ext(x.b) * y.a + Ext(x.c) * y.d, e) - Divide(Ext(x.a) * y.b + Ext(x.d) * y.c, f));
-    r.c = Store(Divide(Ext(x.a) * y.c + Ext(x.d) * y.b, f) + Divide(Ext(x.b) * y.d + Ext(x.c) * y.a, e));
-    // Both terms of the k part go over f.
-    r.d = Store(Divide(Ext(x.b) * y.c - Ext(x.c) * y.b, f) - Divide(Ext(x.a) * y.d - Ext(x.d) * y.a, f));
+    const ExtendedQuaternion t = HamiltonProduct(x, Conjugate(y));
+    r.a = Store(t.a / n);
+    r.b = Store(t.b / n);
+    r.c = Store(t.c / n);
+    r.d = Store(t.d / n);
 }
 
 void QuatAbs(const Quaternion& x, Quaternion& r)

@@ -1,4 +1,4 @@
-// The complex functions of the quaternion halves and their real helpers.
+// The complex functions behind the quaternion functions and their real helpers.
 #include "quaternion/complex.h"
 
 #include <cmath>

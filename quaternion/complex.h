@@ -1,5 +1,5 @@
-// The complex numbers behind the quaternion functions: the two halves of a quaternion, the real
-// helpers and the complex functions applied to each half.
+// The complex numbers behind the quaternion functions: the real helpers and the complex functions
+// that the quaternion functions apply in the plane of their argument.
 //
 // Values of sine, cosine, hyperbolic functions, exponential and power stay in 80 bits; the parts
 // of a complex result, an argument angle and a modulus are stored as doubles.
@@ -13,11 +13,6 @@ struct Complex {
     double Re = 0;
     double Im = 0;
 };
-
-// The halves of q: z1 = (a - d) + (b + c)·i and z2 = (a + d) + (b - c)·i.
-void QuatSplit(const Quaternion& q, Complex& z1, Complex& z2);
-// The way back from the results w1 of z1 and w2 of z2.
-void QuatCombine(const Complex& w1, const Complex& w2, Quaternion& r);
 
 // 0 for 0, -1 for a negative value, +1 otherwise.
 long double SignOf(long double t);

@@ -1,5 +1,7 @@
-// The quaternion functions: each maps the quaternion onto its two complex halves, applies the
-// complex function to the first half and then to the second, and maps the results back.
+// The quaternion functions. A quaternion q = a + b·i + c·j + d·k with c = d = 0 is the complex
+// number a + b·i; any other q lies in the complex plane spanned by 1 and the unit u = (b·i + c·j +
+// d·k)/θ, θ = |b·i + c·j + d·k|, where it is a + θ·u and u² = -1. A function of q is the complex
+// function of a + θ·i with its imaginary part carried back along u.
 #include "quaternion/complex.h"
 
 #include "core/runtime.h"
@@ -8,74 +10,85 @@ namespace {
 
 using Ext = long double;
 
-constexpr double kHalf = 0.5;
-
-using ComplexFunction = Complex (*)(const Complex&);
-using PartialComplexFunction = std::optional<Complex> (*)(const Complex&);
-
-void ApplyToHalves(ComplexFunction function, const Quaternion& q, Quaternion& r)
+// r := F(q) through the plane of q; false, with r untouched, where F is undefined.
+template <typename ComplexFunction>
+bool ApplyInPlane(const ComplexFunction& function, const Quaternion& q, Quaternion& r)
 {
-    Complex z1, z2;
-    QuatSplit(q, z1, z2);
-    const Complex w1 = function(z1);
-    const Complex w2 = function(z2);
-    QuatCombine(w1, w2, r);
+    if (q.c == 0 && q.d == 0) {
+        const std::optional<Complex> w = function(Complex{q.a, q.b});
+        if (!w) return false;
+        r = {w->Re, w->Im, 0, 0};
+        return true;
+    }
+    const double theta = Store(Sqrt((Ext(q.b) * q.b + Ext(q.c) * q.c) + Ext(q.d) * q.d));
+    const std::optional<Complex> w = function(Complex{q.a, theta});
+    if (!w) return false;
+    // θ > 0: c or d is non-zero, and its square does not underflow in 80 bits.
+    const Ext s = w->Im / Ext(theta);
+    r.a = w->Re;
+    r.b = Store(s * q.b);
+    r.c = Store(s * q.c);
+    r.d = Store(s * q.d);
+    return true;
 }
 
-// An undefined half contributes 0 and sets QuatError; the result is written all the same.
-Complex DefinedOrZero(const std::optional<Complex>& w)
-{
-    if (w) return *w;
-    QuatError = true;
-    return Complex{};
-}
-
-void ApplyToHalvesReportingUndefined(PartialComplexFunction function, const Quaternion& q, Quaternion& r)
+// For the functions that can be undefined: QuatError tells whether r was written.
+template <typename ComplexFunction>
+void ApplyInPlaneReportingUndefined(const ComplexFunction& function, const Quaternion& q, Quaternion& r)
 {
     QuatError = false;
-    Complex z1, z2;
-    QuatSplit(q, z1, z2);
-    const Complex w1 = DefinedOrZero(function(z1));
-    const Complex w2 = DefinedOrZero(function(z2));
-    QuatCombine(w1, w2, r);
+    if (!ApplyInPlane(function, q, r)) QuatError = true;
+}
+
+bool IsZero(const Quaternion& q)
+{
+    return q.a == 0 && q.b == 0 && q.c == 0 && q.d == 0;
+}
+
+bool IsReal(const Quaternion& q)
+{
+    return q.b == 0 && q.c == 0 && q.d == 0;
+}
+
+// exp(ln(x)·y) for an exponent y that is not real.
+void QuatPowerThroughLogarithm(const Quaternion& x, const Quaternion& y, Quaternion& r)
+{
+    if (IsZero(x)) {
+        if (y.a > 0)
+            r = {};
+        else if (y.a < 0)
+            RaiseFault(FaultKind::ZeroDivide);
+        else
+            QuatError = true;
+        return;
+    }
+    // The logarithm of a non-zero quaternion is always defined.
+    Quaternion logarithm, exponent;
+    ApplyInPlane(ComplexLn, x, logarithm);
+    QuatMul(logarithm, y, exponent);
+    ApplyInPlane(ComplexExp, exponent, r);
 }
 
 }  // namespace
 
-void QuatSplit(const Quaternion& q, Complex& z1, Complex& z2)
-{
-    z1.Re = Store(Ext(q.a) - q.d);
-    z1.Im = Store(Ext(q.b) + q.c);
-    z2.Re = Store(Ext(q.a) + q.d);
-    z2.Im = Store(Ext(q.b) - q.c);
-}
-
-void QuatCombine(const Complex& w1, const Complex& w2, Quaternion& r)
-{
-    r.a = Store((Ext(w1.Re) + w2.Re) * kHalf);
-    r.b = Store((Ext(w1.Im) + w2.Im) * kHalf);
-    r.c = Store((Ext(w1.Im) - w2.Im) * kHalf);
-    r.d = Store((Ext(w2.Re) - w1.Re) * kHalf);
-}
-
 void QuatPower(const Quaternion& x, const Quaternion& y, Quaternion& r)
 {
-    // Only the real part of the exponent counts.
-    const double w = y.a;
-    Complex z1, z2;
-    QuatSplit(x, z1, z2);
-    const Complex w1 = ComplexPower(z1, w);
-    const Complex w2 = ComplexPower(z2, w);
-    QuatCombine(w1, w2, r);
+    QuatError = false;
+    if (IsReal(y)) {
+        const double w = y.a;
+        ApplyInPlane([w](const Complex& z) { return ComplexPower(z, w); }, x, r);
+        return;
+    }
+    QuatPowerThroughLogarithm(x, y, r);
 }
 
-void QuatSqrt(const Quaternion& q, Quaternion& r) { ApplyToHalves(ComplexSqrt, q, r); }
-void QuatExp(const Quaternion& q, Quaternion& r) { ApplyToHalves(ComplexExp, q, r); }
-void QuatSin(const Quaternion& q, Quaternion& r) { ApplyToHalves(ComplexSin, q, r); }
-void QuatCos(const Quaternion& q, Quaternion& r) { ApplyToHalves(ComplexCos, q, r); }
-void QuatSinh(const Quaternion& q, Quaternion& r) { ApplyToHalves(ComplexSinh, q, r); }
-void QuatCosh(const Quaternion& q, Quaternion& r) { ApplyToHalves(ComplexCosh, q, r); }
+void QuatSqrt(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexSqrt, q, r); }
+void QuatExp(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexExp, q, r); }
+void QuatSin(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexSin, q, r); }
+void QuatCos(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexCos, q, r); }
+void QuatSinh(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexSinh, q, r); }
+void QuatCosh(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexCosh, q, r); }
 
-void QuatLn(const Quaternion& q, Quaternion& r) { ApplyToHalvesReportingUndefined(ComplexLn, q, r); }
-void QuatTan(const Quaternion& q, Quaternion& r) { ApplyToHalvesReportingUndefined(ComplexTan, q, r); }
-void QuatTanh(const Quaternion& q, Quaternion& r) { ApplyToHalvesReportingUndefined(ComplexTanh, q, r); }
+void QuatLn(const Quaternion& q, Quaternion& r) { ApplyInPlaneReportingUndefined(ComplexLn, q, r); }
+void QuatTan(const Quaternion& q, Quaternion& r) { ApplyInPlaneReportingUndefined(ComplexTan, q, r); }
+void QuatTanh(const Quaternion& q, Quaternion& r) { ApplyInPlaneReportingUndefined(ComplexTanh, q, r); }

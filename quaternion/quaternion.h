@@ -13,30 +13,33 @@ struct Quaternion {
     double d = 0;  // coefficient of k
 };
 
-// Set by the quotient, logarithm, tangent and hyperbolic tangent when the result is undefined.
+// Cleared by the quotient, the power, the logarithm, the tangent and the hyperbolic tangent when
+// they start and set when their result is undefined; r then stays as it was.
 extern bool QuatError;
 
 // The algebra.
 void QuatAdd(const Quaternion& x, const Quaternion& y, Quaternion& r);  // r := x + y
 void QuatSub(const Quaternion& x, const Quaternion& y, Quaternion& r);  // r := x - y
-// The product with i·j = -k, j·k = -i, k·i = -j: the Hamilton product y·x.
+// The Hamilton product x·y: i·j = k, j·k = i, k·i = j, i² = j² = k² = -1.
 void QuatMul(const Quaternion& x, const Quaternion& y, Quaternion& r);
-// x divided by y through e = a² - d² and f = b² - c² of the divisor. Clears QuatError; when e·f is
-// zero the quotient is undefined: QuatError is set and r stays as it was.
+// The right quotient x·y⁻¹ = x·conj(y) / |y|²; undefined only for y = 0.
 void QuatDiv(const Quaternion& x, const Quaternion& y, Quaternion& r);
 void QuatAbs(const Quaternion& x, Quaternion& r);     // r := |x| + 0i + 0j + 0k
 void QuatSquare(const Quaternion& x, Quaternion& r);  // r := x², not through the product
 
-// The functions, each applied to the two complex halves of the quaternion.
-void QuatPower(const Quaternion& x, const Quaternion& y, Quaternion& r);  // x to the real part of y
+// The functions, each the complex function in the plane that contains q: the plane of 1 and the
+// vector part b·i + c·j + d·k, for a real q the plane of 1 and i.
 void QuatSqrt(const Quaternion& q, Quaternion& r);
 void QuatExp(const Quaternion& q, Quaternion& r);
 void QuatSin(const Quaternion& q, Quaternion& r);
 void QuatCos(const Quaternion& q, Quaternion& r);
 void QuatSinh(const Quaternion& q, Quaternion& r);
 void QuatCosh(const Quaternion& q, Quaternion& r);
-// These three clear QuatError and set it when a half is undefined; that half contributes 0 and
-// r is written all the same.
+// Undefined for q = 0.
 void QuatLn(const Quaternion& q, Quaternion& r);
+// Undefined where the complex denominator is exactly zero.
 void QuatTan(const Quaternion& q, Quaternion& r);
 void QuatTanh(const Quaternion& q, Quaternion& r);
+// x^y: for a real y the complex power in the plane of x, otherwise exp(ln(x)·y). Undefined for
+// x = 0 with a non-real y whose real part is 0; x = 0 and a negative real part divide by zero.
+void QuatPower(const Quaternion& x, const Quaternion& y, Quaternion& r);

@@ -82,33 +82,51 @@ std::vector<std::string> SectionQ1Labels(const CalculationResult& result)
     return labels;
 }
 
-TEST(CalculationRun, DefaultFieldsGiveTheFullListButTheUndefinedQuotient)
+// The labels of the rows of both quaternions together: after the second empty row, up to the next.
+std::vector<std::string> PairLabels(const CalculationResult& result)
+{
+    std::vector<std::string> labels;
+    for (std::size_t n = 4; n < result.rows.size() && !result.rows[n].text.empty(); ++n)
+        labels.push_back(result.rows[n].text.substr(0, result.rows[n].text.find('\t')));
+    return labels;
+}
+
+TEST(CalculationRun, DefaultFieldsGiveTheFullList)
 {
     const CalculationResult result = RunCalculation(DefaultFieldTexts);
     EXPECT_TRUE(result.listReplaced);
     EXPECT_FALSE(result.fault);
-    ASSERT_EQ(result.rows.size(), 38u);
+    ASSERT_EQ(result.rows.size(), 39u);
     EXPECT_EQ(result.rows[0].text, "");
     EXPECT_FALSE(result.rows[0].hasValue);
     EXPECT_EQ(result.rows[1].text, "Quaternion 1\t1 -2 \xB7i -1 \xB7j +4 \xB7k");
-    EXPECT_EQ(result.rows[9].text, "Quotient Q2/Q1\t-0,9333 +2,5333 \xB7i -1,8667 \xB7j -4,6667 \xB7k");
-    EXPECT_EQ(result.rows[13].text, "Quaternion Q1");
-    EXPECT_FALSE(result.rows[13].hasValue);
-    EXPECT_EQ(result.rows[26].text, "Quaternion Q2");
+    // Q1·conj(Q2)/|Q2|² = (6 - 10i - 8j + 8k)/12 and Q2·conj(Q1)/|Q1|² = (6 + 10i + 8j - 8k)/22.
+    EXPECT_EQ(result.rows[9].text, "Quotient Q1/Q2\t0,5 -0,8333 \xB7i -0,6667 \xB7j +0,6667 \xB7k");
+    EXPECT_EQ(result.rows[10].text, "Quotient Q2/Q1\t0,2727 +0,4545 \xB7i +0,3636 \xB7j -0,3636 \xB7k");
+    EXPECT_EQ(result.rows[14].text, "Quaternion Q1");
+    EXPECT_FALSE(result.rows[14].hasValue);
+    EXPECT_EQ(result.rows[27].text, "Quaternion Q2");
 }
 
 TEST(CalculationRun, ResultRowsCarryTheirValues)
 {
     const CalculationResult result = RunCalculation(DefaultFieldTexts);
-    ASSERT_EQ(result.rows.size(), 38u);
+    ASSERT_EQ(result.rows.size(), 39u);
     const ResultRow& q1 = result.rows[1];
     ASSERT_TRUE(q1.hasValue);
     EXPECT_EQ(q1.value.a, 1);
     EXPECT_EQ(q1.value.b, -2);
     EXPECT_EQ(q1.value.c, -1);
     EXPECT_EQ(q1.value.d, 4);
+    // i·j = k in the product of the inputs' unit parts: Q1·Q2 = -2i + 2j + 16k, exactly.
+    const ResultRow& product = result.rows[7];
+    ASSERT_TRUE(product.hasValue);
+    EXPECT_EQ(product.value.a, 0);
+    EXPECT_EQ(product.value.b, -2);
+    EXPECT_EQ(product.value.c, 2);
+    EXPECT_EQ(product.value.d, 16);
     // The absolute value of Q1 is the square root of 22, a real row.
-    const ResultRow& absolute = result.rows[14];
+    const ResultRow& absolute = result.rows[15];
     ASSERT_EQ(absolute.text, "Betrag\t4,6904");
     ASSERT_TRUE(absolute.hasValue);
     EXPECT_EQ(absolute.value.a, std::sqrt(22.0));
@@ -129,6 +147,7 @@ struct RunCase {
     std::optional<FaultKind> fault;
     std::vector<std::pair<std::size_t, std::string>> rows;  // 1-based row number and its text
     std::vector<std::string> missingInSectionQ1;
+    std::vector<std::string> missingPairRows;  // rows of both quaternions together
 };
 
 std::ostream& operator<<(std::ostream& out, const RunCase& c) { return out << c.name; }
@@ -146,9 +165,15 @@ TEST_P(CalculationRunCase, GivesTheRowsAndTheFault)
     const std::vector<std::string> labels = SectionQ1Labels(result);
     for (const std::string& missing : c.missingInSectionQ1)
         EXPECT_EQ(std::count(labels.begin(), labels.end(), missing), 0) << missing;
+    const std::vector<std::string> pairLabels = PairLabels(result);
+    for (const std::string& missing : c.missingPairRows)
+        EXPECT_EQ(std::count(pairLabels.begin(), pairLabels.end(), missing), 0) << missing;
 }
 
+// Expected texts come from an independent computation with quaternions as 2×2 complex matrices,
+// or by hand where the comment says so.
 const RunCase kRunCases[] = {
+    // 0 to the power -1 + 2i: a zero base and a negative real part divide by zero.
     {"ZeroBaseToANegativePowerDividesByZero",
      {"0", "0", "0", "0", "-1", "2", "0", "0"},
      10,
@@ -163,45 +188,75 @@ const RunCase kRunCases[] = {
       {8, "Produkt Q1\xB7Q2\t0"},
       {9, "Produkt Q2\xB7Q1\t0"},
       {10, "Quotient Q1/Q2\t0"}},
-     {}},
+     {},
+     {"Quotient Q2/Q1"}},
     // Q1 = 1e10 - 2i - j + 4k: the sums and products are whole numbers, exact in 80 bits.
+    // Q2^Q1 = exp(ln(Q2)·Q1) needs e^(1.2e10).
     {"HugeExponentOverflows",
      {"10000000000", "-2", "-1", "4", "3", "1", "-1", "1"},
-     11,
+     12,
      FaultKind::Overflow,
      {{2, "Quaternion 1\t1,000E+0010 -2 \xB7i -1 \xB7j +4 \xB7k"},
       {5, "Summe Q1+Q2\t1,000E+0010 -1 \xB7i -2 \xB7j +5 \xB7k"},
       {6, "Differenz Q1-Q2\t1,000E+0010 -3 \xB7i +3 \xB7k"},
       {7, "Differenz Q2-Q1\t-1,000E+0010 +3 \xB7i -3 \xB7k"},
-      // 29999999997, 9999999991, -10000000009, 10000000009
-      {8, "Produkt Q1\xB7Q2\t3,000E+0010 + 1,000E+0010 \xB7i -1,000E+0010 \xB7j + 1,000E+0010 \xB7k"},
       // 29999999997, 9999999997, -9999999997, 10000000015
+      {8, "Produkt Q1\xB7Q2\t3,000E+0010 + 1,000E+0010 \xB7i -1,000E+0010 \xB7j + 1,000E+0010 \xB7k"},
+      // 29999999997, 9999999991, -10000000009, 10000000009
       {9, "Produkt Q2\xB7Q1\t3,000E+0010 + 1,000E+0010 \xB7i -1,000E+0010 \xB7j + 1,000E+0010 \xB7k"},
-      {10, "Quotient Q2/Q1\t-1 +2,3333 \xB7i -1,6667 \xB7j + 3,333E+0009 \xB7k"},
-      {11, "Potenz Q1^Q2\t1,000E+0030 -6,000E+0020 \xB7i -3,000E+0020 \xB7j + 1,200E+0021 \xB7k"}},
+      // (30000000003 - 10000000009i + 9999999991j - 9999999991k)/12, by hand
+      {10, "Quotient Q1/Q2\t2,500E+0009 -8,333E+0008 \xB7i + 8,333E+0008 \xB7j -8,333E+0008 \xB7k"},
+      // About 3e-10 + 1e-10i - 1e-10j + 1e-10k: leftovers that show as +0.
+      {11, "Quotient Q2/Q1\t0 +0 \xB7i +0 \xB7j +0 \xB7k"},
+      {12, "Potenz Q1^Q2\t-5,745E+0029 + 4,725E+0029 \xB7i -4,725E+0029 \xB7j + 4,725E+0029 \xB7k"}},
+     {},
      {}},
-    {"HalfWithModulusZeroHasNoLogarithm",
+    // ln(1 + k) = ln √2 + π/4·k, by hand.
+    {"OnePlusKHasEveryRow",
      {"1", "0", "0", "1", "3", "1", "-1", "1"},
-     36,
+     39,
      std::nullopt,
-     {{2, "Quaternion 1\t1 +1 \xB7k"}, {15, "Quadrat\t+2 \xB7k"}},
-     {"Logarithmus ln Q"}},
-    {"QuarterPiHalvesHaveNoLogarithmNorTangent",
+     {{2, "Quaternion 1\t1 +1 \xB7k"}, {17, "Quadrat\t+2 \xB7k"}, {20, "Logarithmus ln Q\t0,3466 +0,7854 \xB7k"}},
+     {},
+     {}},
+    {"QuarterPiMinusQuarterPiKHasEveryRow",
      {"0.7853981633974483", "0", "0", "-0.7853981633974483", "3", "1", "-1", "1"},
-     35,
+     39,
      std::nullopt,
-     // Q1's halves are pi/2 and 0: (pi/2)^3 / 2 = 1.93789229251873...
-     {{10, "Potenz Q1^Q2\t1,9379 -1,9379 \xB7k"}},
-     {"Logarithmus ln Q", "Tangens"}},
+     {{12, "Potenz Q1^Q2\t-2,4339 -0,4771 \xB7i -0,6243 \xB7j -1,5784 \xB7k"},
+      {20, "Logarithmus ln Q\t0,105 -0,7854 \xB7k"},
+      {23, "Tangens\t0,3985 -0,9172 \xB7k"}},
+     {},
+     {}},
     {"HalfPiHasNoTangent",
      {"1.5707963267948966", "0", "0", "0", "3", "1", "-1", "1"},
+     38,
+     std::nullopt,
+     {{21, "Sinus\t1"},
+      {22, "Kosinus\t0"},  // cos(pi/2) leaves a tiny "+0" that loses its plus
+      // sinh(pi/2) = 2.30129890230729...
+      {23, "Sinus hyperbolicus\t2,3013"}},
+     {"Tangens"},
+     {}},
+    // Q2 = 0 has no quotient, 0^(5i) is undefined, 0 has no logarithm; (5i)^0 = 1.
+    {"ZeroDivisorZeroBaseAndZeroLogarithmAreLeftOut",
+     {"0", "0", "0", "0", "0", "5", "0", "0"},
      36,
      std::nullopt,
-     {{19, "Sinus\t1"},
-      {20, "Kosinus\t0"},  // cos(pi/2) leaves a tiny "+0" that loses its plus
-      // sinh(pi/2) = 2.30129890230729...
-      {21, "Sinus hyperbolicus\t2,3013"}},
-     {"Tangens"}},
+     {{10, "Quotient Q1/Q2\t0"}, {11, "Potenz Q2^Q1\t1"}, {17, "Potenz e^Q\t1"}},
+     {"Logarithmus ln Q"},
+     {"Quotient Q2/Q1", "Potenz Q1^Q2"}},
+    // 1000^0 = 1 and 0^(1000 + k) = 0; then e^1000 leaves the double range.
+    {"ExpOfRealPart1000Overflows",
+     {"1000", "0", "0", "1", "0", "0", "0", "0"},
+     17,
+     FaultKind::Overflow,
+     {{10, "Quotient Q2/Q1\t0"},
+      {11, "Potenz Q1^Q2\t1"},
+      {12, "Potenz Q2^Q1\t0"},
+      {17, "Quadratwurzel\t31,6228 +0,0158 \xB7k"}},
+     {},
+     {"Quotient Q1/Q2"}},
 };
 INSTANTIATE_TEST_SUITE_P(FurtherInputs, CalculationRunCase, testing::ValuesIn(kRunCases), NameField());
 

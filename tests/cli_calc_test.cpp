@@ -21,7 +21,8 @@ std::string LineOf(const std::string& out, const std::string& label)
     return "";
 }
 
-// The list of the window's default fields, Q1 = 1 - 2i - j + 4k and Q2 = 3 + i - j + k.
+// The list of the window's default fields, Q1 = 1 - 2i - j + 4k and Q2 = 3 + i - j + k. The values
+// come from an independent computation with quaternions as 2×2 complex matrices.
 const std::vector<std::string> kDefaultList = {
     "",
     "Quaternion 1\t1 -2 ·i -1 ·j +4 ·k",
@@ -30,37 +31,38 @@ const std::vector<std::string> kDefaultList = {
     "Summe Q1+Q2\t4 -1 ·i -2 ·j +5 ·k",
     "Differenz Q1-Q2\t-2 -3 ·i +3 ·k",
     "Differenz Q2-Q1\t2 +3 ·i -3 ·k",
-    "Produkt Q1·Q2\t-8 ·i -10 ·j +10 ·k",
-    "Produkt Q2·Q1\t-2 ·i +2 ·j +16 ·k",
-    "Quotient Q2/Q1\t-0,9333 +2,5333 ·i -1,8667 ·j -4,6667 ·k",
-    "Potenz Q1^Q2\t82 -64 ·i +10 ·j +28 ·k",
-    "Potenz Q2^Q1\t3 +1 ·i -1 ·j +1 ·k",
+    "Produkt Q1·Q2\t-2 ·i +2 ·j +16 ·k",
+    "Produkt Q2·Q1\t-8 ·i -10 ·j +10 ·k",
+    "Quotient Q1/Q2\t0,5 -0,8333 ·i -0,6667 ·j +0,6667 ·k",
+    "Quotient Q2/Q1\t0,2727 +0,4545 ·i +0,3636 ·j -0,3636 ·k",
+    "Potenz Q1^Q2\t41,3804 -1,0402 ·i +1,0402 ·j -9,4618 ·k",
+    "Potenz Q2^Q1\t1,398 -0,0218 ·i -0,0237 ·j +0,0308 ·k",
     "",
     "Quaternion Q1",
     "Betrag\t4,6904",
     "Quadrat\t-20 -4 ·i -2 ·j +8 ·k",
-    "Quadratwurzel\t1,5177 -1,0627 ·i -0,8402 ·j +0,7294 ·k",
-    "Potenz e^Q\t40,0693 -62,4462 ·i +62,4392 ·j +40,1186 ·k",
-    "Logarithmus ln Q\t1,5371 -1,2768 ·i -1,0794 ·j +0,0919 ·k",
-    "Sinus\t-1,4502 +4,7921 ·i +5,1255 ·j -0,0295 ·k",
-    "Kosinus\t-4,7646 -1,2703 ·i -0,1434 ·j +5,2023 ·k",
-    "Tangens\t-0,0924 -1,118 ·i +0,1227 ·j -0,0937 ·k",
-    "Sinus hyperbolicus\t25,0049 -31,9331 ·i +30,5124 ·j +15,0873 ·k",
-    "Kosinus hyperbolicus\t15,0644 -30,5131 ·i +31,9268 ·j +25,0314 ·k",
-    "Tangens hyperbolicus\t0,0024 +0,0006 ·i +0,0007 ·j +0,9976 ·k",
+    "Quadratwurzel\t1,6868 -0,5928 ·i -0,2964 ·j +1,1857 ·k",
+    "Potenz e^Q\t-0,3519 +1,1764 ·i +0,5882 ·j -2,3527 ·k",
+    "Logarithmus ln Q\t1,5455 -0,5918 ·i -0,2959 ·j +1,1836 ·k",
+    "Sinus\t41,1379 -11,5257 ·i -5,7629 ·j +23,0515 ·k",
+    "Kosinus\t26,4143 +17,9503 ·i +8,9751 ·j -35,9006 ·k",
+    "Tangens\t0,0002 -0,4365 ·i -0,2182 ·j +0,8729 ·k",
+    "Sinus hyperbolicus\t-0,1521 +0,6678 ·i +0,3339 ·j -1,3356 ·k",
+    "Kosinus hyperbolicus\t-0,1998 +0,5086 ·i +0,2543 ·j -1,0172 ·k",
+    "Tangens hyperbolicus\t1,2973 -0,0401 ·i -0,02 ·j +0,0802 ·k",
     "",
     "Quaternion Q2",
     "Betrag\t3,4641",
     "Quadrat\t6 +6 ·i -6 ·j +6 ·k",
-    "Quadratwurzel\t1,7362 +0,2429 ·i -0,2429 ·j +0,322 ·k",
-    "Potenz e^Q\t-7,6659 +24,823 ·i -24,823 ·j -15,055 ·k",
-    "Logarithmus ln Q\t1,0955 +0,2318 ·i -0,2318 ·j +0,4024 ·k",
-    "Sinus\t-0,969 -1,1853 ·i +1,1853 ·j -1,8783 ·k",
-    "Kosinus\t-1,4376 +1,3724 ·i -1,3724 ·j -1,0215 ·k",
-    "Tangens\t-1,0743 +0,5023 ·i -0,5023 ·j +1,1107 ·k",
-    "Sinus hyperbolicus\t-3,8649 +12,4157 ·i -12,4157 ·j -7,4917 ·k",
-    "Kosinus hyperbolicus\t-3,801 +12,4073 ·i -12,4073 ·j -7,5632 ·k",
-    "Tangens hyperbolicus\t0,9822 -0,0003 ·i +0,0003 ·j +0,0182 ·k",
+    "Quadratwurzel\t1,7978 +0,2781 ·i -0,2781 ·j +0,2781 ·k",
+    "Potenz e^Q\t-3,2249 +11,4459 ·i -11,4459 ·j +11,4459 ·k",
+    "Logarithmus ln Q\t1,2425 +0,3023 ·i -0,3023 ·j +0,3023 ·k",
+    "Sinus\t0,4113 -1,5648 ·i +1,5648 ·j -1,5648 ·k",
+    "Kosinus\t-2,8854 -0,2231 ·i +0,2231 ·j -0,2231 ·k",
+    "Tangens\t-0,0165 +0,5436 ·i -0,5436 ·j +0,5436 ·k",
+    "Sinus hyperbolicus\t-1,6084 +5,7372 ·i -5,7372 ·j +5,7372 ·k",
+    "Kosinus hyperbolicus\t-1,6164 +5,7088 ·i -5,7088 ·j +5,7088 ·k",
+    "Tangens hyperbolicus\t1,0047 -0,0009 ·i +0,0009 ·j -0,0009 ·k",
 };
 
 TEST(CliCalculation, DefaultFieldsPrintTheDefaultList)
@@ -110,6 +112,11 @@ const RowCase kTextRows[] = {
     {"TextsAfterEndOfOptionsAreFields", {"--", "--raw"}, "Quaternion 1\t-2 ·i -1 ·j +4 ·k"},
     {"RootOfMinusOneShowsAZeroRealPart", {"-1", "0", "0", "0"}, "Quadratwurzel\t0 +1 ·i"},
     {"SquareOfIAsAPowerLeavesPlusZero", {"0", "1", "0", "0", "2", "0", "0", "0"}, "Potenz Q1^Q2\t-1 +0 ·i"},
+    // A negative real number takes the plane of i.
+    {"RootOfMinusFourIsTwoI", {"-4", "0", "0", "0"}, "Quadratwurzel\t0 +2 ·i"},
+    {"LogOfMinusOneIsPiI", {"-1", "0", "0", "0"}, "Logarithmus ln Q\t+3,1416 ·i"},
+    {"IToThePowerJIsK", {"0", "1", "0", "0", "0", "0", "1", "0"}, "Potenz Q1^Q2\t0 +1 ·k"},
+    {"SixOverTwo", {"6", "0", "0", "0", "2", "0", "0", "0"}, "Quotient Q1/Q2\t3"},
 };
 INSTANTIATE_TEST_SUITE_P(Texts, CliCalculationRow, testing::ValuesIn(kTextRows), NameField());
 
@@ -117,11 +124,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, CliCalculationRow, testing::ValuesIn(kTextRows),
 const RowCase kRawRows[] = {
     {"Input", {"--raw"}, "Quaternion 1\t1 -2 -1 4"},
     {"RealValueAsQuaternion", {"--raw"}, "Betrag\t4.69041575982343 0 0 0"},
-    {"ExpOfK", {"--raw", "0", "0", "0", "1"}, "Potenz e^Q\t1.5430806348152437 0 0 1.1752011936438014"},
+    {"ProductIJ", {"--raw", "0", "1", "0", "0", "0", "0", "1", "0"}, "Produkt Q1·Q2\t0 0 0 1"},
+    {"ProductJI", {"--raw", "0", "1", "0", "0", "0", "0", "1", "0"}, "Produkt Q2·Q1\t0 0 0 -1"},
+    {"IToThePowerJ", {"--raw", "0", "1", "0", "0", "0", "0", "1", "0"}, "Potenz Q1^Q2\t6.123233995736766e-17 0 0 1"},
+    {"QuaternionOverItself", {"--raw", "2", "3", "1", "1", "2", "3", "1", "1"}, "Quotient Q1/Q2\t1 0 0 0"},
+    {"ExpOfK", {"--raw", "0", "0", "0", "1"}, "Potenz e^Q\t0.5403023058681398 0 0 0.8414709848078965"},
     {"ExpOfJ", {"--raw", "0", "0", "1", "0"}, "Potenz e^Q\t0.5403023058681398 0 0.8414709848078965 0"},
     {"ExpOfI", {"--raw", "0", "1", "0", "0"}, "Potenz e^Q\t0.5403023058681398 0.8414709848078965 0 0"},
-    {"SineOfK", {"--raw", "0", "0", "0", "1"}, "Sinus\t0 0 0 0.8414709848078965"},
-    {"TanhOfK", {"--raw", "0", "0", "0", "1"}, "Tangens hyperbolicus\t0 0 0 0.7615941559557649"},
+    {"SineOfK", {"--raw", "0", "0", "0", "1"}, "Sinus\t0 0 0 1.1752011936438014"},
+    {"TanhOfK", {"--raw", "0", "0", "0", "1"}, "Tangens hyperbolicus\t0 0 0 1.5574077246549023"},
     {"SinhOfOne", {"--raw", "1", "0", "0", "0"}, "Sinus hyperbolicus\t1.1752011936438014 0 0 0"},
     {"CoshOfI", {"--raw", "0", "1", "0", "0"}, "Kosinus hyperbolicus\t0.5403023058681398 0 0 0"},
     {"TanOfOne", {"--raw", "1", "0", "0", "0"}, "Tangens\t1.5574077246549023 0 0 0"},
@@ -138,7 +149,20 @@ TEST(CliCalculation, RawLeavesEmptyAndHeadingRowsAsTheyAre)
     const std::vector<std::string> lines = Lines(RunCli({"--raw"}).out);
     ASSERT_EQ(lines.size(), kDefaultList.size());
     EXPECT_EQ(lines[0], "");
-    EXPECT_EQ(lines[13], "Quaternion Q1");
+    EXPECT_EQ(lines[14], "Quaternion Q1");
+}
+
+TEST(CliCalculation, UndefinedRowsAreLeftOut)
+{
+    // Q1 = 0 and Q2 = 5i: no Q2/0, no 0^(5i) and no ln 0, without a message.
+    const CliOutput run = RunCli({"0", "0", "0", "0", "0", "5", "0", "0"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Lines(run.out).size(), 36u);
+    EXPECT_EQ(LineOf(run.out, "Quotient Q1/Q2"), "Quotient Q1/Q2\t0");
+    EXPECT_EQ(LineOf(run.out, "Quotient Q2/Q1"), "");
+    EXPECT_EQ(LineOf(run.out, "Potenz Q1^Q2"), "");
+    EXPECT_EQ(LineOf(run.out, "Potenz Q2^Q1"), "Potenz Q2^Q1\t1");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -170,10 +194,13 @@ TEST_P(CliCalculationFault, PrintsTheRowsBeforeItAndTheMessage)
 }
 
 const FaultCase kFaultCases[] = {
-    {"ZeroToTheMinusOne", {"0", "0", "0", "0", "-1", "2", "0", "0"}, 10, "Quotient Q1/Q2\t0",
+    {"ZeroToTheMinusOnePlusTwoI", {"0", "0", "0", "0", "-1", "2", "0", "0"}, 10, "Quotient Q1/Q2\t0",
      "Gleitkommadivision durch Null.\n"},
-    {"ExponentTenBillionOverflows", {"10000000000"}, 11,
-     "Potenz Q1^Q2\t1,000E+0030 -6,000E+0020 ·i -3,000E+0020 ·j + 1,200E+0021 ·k", "Gleitkommaüberlauf.\n"},
+    // Q2^Q1 = exp(ln(Q2)·Q1) needs e^(1.2e10).
+    {"ExponentTenBillionOverflows", {"10000000000"}, 12,
+     "Potenz Q1^Q2\t-5,745E+0029 + 4,725E+0029 ·i -4,725E+0029 ·j + 4,725E+0029 ·k", "Gleitkommaüberlauf.\n"},
+    {"ExpOfRealPartThousandOverflows", {"1000", "0", "0", "1", "0", "0", "0", "0"}, 17,
+     "Quadratwurzel\t31,6228 +0,0158 ·k", "Gleitkommaüberlauf.\n"},
     {"RawRowsBeforeTheFault", {"--raw", "0", "0", "0", "0", "-1", "2", "0", "0"}, 10, "Quotient Q1/Q2\t0 0 0 0",
      "Gleitkommadivision durch Null.\n"},
     // A number beyond the double range overflows while the field is read: the list stays as it was.

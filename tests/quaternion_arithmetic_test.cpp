@@ -1,10 +1,10 @@
-// The direct quaternion operations: exact small-integer cases, the 80-bit intermediates, the
-// quotient's own formula and its undefined cases, overflow faults, and the product against the
-// textbook Hamilton product with the operands swapped.
-#include <cctype>
+// The direct quaternion operations: the unit table of the Hamilton product, exact quotients, the
+// 80-bit intermediates, the zero divisor, overflow faults, and the product and quotient against
+// quaternions written as 2×2 complex matrices.
 #include <cmath>
-#include <cstring>
+#include <complex>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -37,14 +37,23 @@ bool SameBits(const Quaternion& x, const Quaternion& y)
             << "actual " << actual_ << ", expected " << expected_;                                \
     } while (false)
 
-
-
 constexpr Quaternion kOne{1, 0, 0, 0};
 constexpr Quaternion kI{0, 1, 0, 0};
 constexpr Quaternion kJ{0, 0, 1, 0};
 constexpr Quaternion kK{0, 0, 0, 1};
+constexpr Quaternion kMinusOne{-1, 0, 0, 0};
 constexpr Quaternion kQ1{1, -2, -1, 4};  // the calculator's default first input
 constexpr Quaternion kQ2{3, 1, -1, 1};   // and its default second input
+
+Quaternion Negated(const Quaternion& q)
+{
+    return {-q.a, -q.b, -q.c, -q.d};
+}
+
+double Norm(const Quaternion& q)
+{
+    return std::sqrt(q.a * q.a + q.b * q.b + q.c * q.c + q.d * q.d);
+}
 
 // --- exact results of the algebra ------------------------------------------------------------
 
@@ -57,30 +66,39 @@ struct BinaryCase {
 };
 
 const BinaryCase kBinaryCases[] = {
-    // The product turns the unit rules around: i·j = -k, j·k = -i, k·i = -j.
-    {"i times j is minus k", QuatMul, kI, kJ, {0, 0, 0, -1}},
-    {"j times i is k", QuatMul, kJ, kI, {0, 0, 0, 1}},
-    {"j times k is minus i", QuatMul, kJ, kK, {0, -1, 0, 0}},
-    {"k times j is i", QuatMul, kK, kJ, {0, 1, 0, 0}},
-    {"k times i is minus j", QuatMul, kK, kI, {0, 0, -1, 0}},
-    {"i times k is j", QuatMul, kI, kK, {0, 0, 1, 0}},
-    {"i times i", QuatMul, kI, kI, {-1, 0, 0, 0}},
-    {"j times j", QuatMul, kJ, kJ, {-1, 0, 0, 0}},
-    {"k times k", QuatMul, kK, kK, {-1, 0, 0, 0}},
+    // The window's own table: i² = j² = k² = -1, i·j = k, j·k = i, k·i = j and the reverse orders.
+    {"i times j is k", QuatMul, kI, kJ, kK},
+    {"j times k is i", QuatMul, kJ, kK, kI},
+    {"k times i is j", QuatMul, kK, kI, kJ},
+    {"j times i is minus k", QuatMul, kJ, kI, Negated(kK)},
+    {"k times j is minus i", QuatMul, kK, kJ, Negated(kI)},
+    {"i times k is minus j", QuatMul, kI, kK, Negated(kJ)},
+    {"i times i", QuatMul, kI, kI, kMinusOne},
+    {"j times j", QuatMul, kJ, kJ, kMinusOne},
+    {"k times k", QuatMul, kK, kK, kMinusOne},
     {"one times k", QuatMul, kOne, kK, kK},
-    {"Q1 times Q2", QuatMul, kQ1, kQ2, {0, -8, -10, 10}},
-    {"Q2 times Q1", QuatMul, kQ2, kQ1, {0, -2, 2, 16}},
+    // (1 - 2i - j + 4k)(3 + i - j + k) and the other order, multiplied out by hand.
+    {"Q1 times Q2", QuatMul, kQ1, kQ2, {0, -2, 2, 16}},
+    {"Q2 times Q1", QuatMul, kQ2, kQ1, {0, -8, -10, 10}},
     {"Q1 plus Q2", QuatAdd, kQ1, kQ2, {4, -1, -2, 5}},
     {"Q1 minus Q2", QuatSub, kQ1, kQ2, {-2, -3, 0, 3}},
     {"Q2 minus Q1", QuatSub, kQ2, kQ1, {2, 3, 0, -3}},
-    // e = -3, f = 3; every term is a whole number.
-    {"quotient with whole terms", QuatDiv, {3, 6, 3, 0}, {1, 2, 1, 2}, {2, -6, -4, -2}},
+    {"6 over 2", QuatDiv, {6, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}},
+    {"a quaternion over itself", QuatDiv, {2, 3, 1, 1}, {2, 3, 1, 1}, kOne},
+    {"k over j is i", QuatDiv, kK, kJ, kI},
+    {"i over j is minus k", QuatDiv, kI, kJ, Negated(kK)},
+    {"1 over i is minus i", QuatDiv, kOne, kI, Negated(kI)},
+    {"1 plus i over 1 minus i is i", QuatDiv, {1, 1, 0, 0}, {1, -1, 0, 0}, kI},
+    // (3 + 6i + 3j)·(1 - i - j - k)/4, and indeed (3 + 1.5j - 1.5k)(1 + i + j + k) = 3 + 6i + 3j.
+    {"quotient with a norm of 4", QuatDiv, {3, 6, 3, 0}, {1, 1, 1, 1}, {3, 0, 1.5, -1.5}},
     // The sum 1 + 2^-53 + 2^-105 lies above the double midpoint but rounds to it in 80 bits; the
     // tie then goes to the even 1.
     {"sum rounded first to 80 bits", QuatAdd, {1, 0, 0, 0}, {0x1.0000000000001p-53, 0, 0, 0}, kOne},
     // (1 + 2^-30)(1 - 2^-30) - 1 = -2^-60 survives in 80 bits; in doubles it would be 0.
     {"product kept in 80 bits", QuatMul, {1 + 0x1p-30, 1, 0, 0}, {1 - 0x1p-30, 1, 0, 0},
      {-0x1p-60, 2, 0, 0}},
+    // The divisor's norm 1e400 is not stored, so it does not overflow: (1e200·1e200)/1e400.
+    {"divisor norm beyond the double range", QuatDiv, {1e200, 0, 0, 0}, {1e200, 0, 0, 0}, kOne},
 };
 
 class QuaternionArithmeticExact : public testing::TestWithParam<BinaryCase> {};
@@ -95,6 +113,14 @@ TEST_P(QuaternionArithmeticExact, GivesTheExactResult)
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionArithmeticExact, testing::ValuesIn(kBinaryCases),
                          [](const auto& test) { return CaseName(test.param.name); });
+
+TEST(QuaternionArithmeticHamilton, IJKIsMinusOne)
+{
+    Quaternion ij, ijk;
+    QuatMul(kI, kJ, ij);
+    QuatMul(ij, kK, ijk);
+    EXPECT_QUAT_EQ(ijk, kMinusOne);
+}
 
 TEST(QuaternionArithmeticSquare, IsFormedDirectly)
 {
@@ -123,25 +149,40 @@ TEST(QuaternionArithmeticAbs, IsTheRootOfTheSumOfSquares)
     EXPECT_NEAR(r.a, 5e300, 5e300 * 0x1p-52);
 }
 
-// --- the quotient's undefined cases ----------------------------------------------------------
+// --- the quotient ----------------------------------------------------------------------------
 
-struct UndefinedQuotientCase {
+TEST(QuaternionArithmeticQuotient, DefaultInputsGiveTheFractions)
+{
+    // Q1·conj(Q2) = 6 - 10i - 8j + 8k over |Q2|² = 12; Q2·conj(Q1) = 6 + 10i + 8j - 8k over 22.
+    // The numerators are exact, so each component is the fraction rounded (twice: 80 bits, double).
+    QuatError = true;
+    Quaternion r;
+    QuatDiv(kQ1, kQ2, r);
+    EXPECT_FALSE(QuatError);
+    EXPECT_DOUBLE_EQ(r.a, 0.5);
+    EXPECT_DOUBLE_EQ(r.b, -5.0 / 6);
+    EXPECT_DOUBLE_EQ(r.c, -2.0 / 3);
+    EXPECT_DOUBLE_EQ(r.d, 2.0 / 3);
+    QuatDiv(kQ2, kQ1, r);
+    EXPECT_DOUBLE_EQ(r.a, 3.0 / 11);
+    EXPECT_DOUBLE_EQ(r.b, 5.0 / 11);
+    EXPECT_DOUBLE_EQ(r.c, 4.0 / 11);
+    EXPECT_DOUBLE_EQ(r.d, -4.0 / 11);
+}
+
+struct ZeroDivisorCase {
     const char* name;
     Quaternion divisor;
 };
 
-const UndefinedQuotientCase kUndefinedQuotients[] = {
-    {"default second input with b squared equal to c squared", kQ2},
-    {"real divisor", {2, 0, 0, 0}},
-    {"a equal to d", {3, 1, 2, 3}},
-    {"a opposite to d", {3, 1, 2, -3}},
-    {"b opposite to c", {2, 5, -5, 1}},
-    {"zero divisor", {0, 0, 0, 0}},
+const ZeroDivisorCase kZeroDivisors[] = {
+    {"zero", {0, 0, 0, 0}},
+    {"negative zeros", {-0.0, -0.0, -0.0, -0.0}},
 };
 
-class QuaternionArithmeticUndefinedQuotient : public testing::TestWithParam<UndefinedQuotientCase> {};
+class QuaternionArithmeticZeroDivisor : public testing::TestWithParam<ZeroDivisorCase> {};
 
-TEST_P(QuaternionArithmeticUndefinedQuotient, SetsTheFlagAndLeavesTheResult)
+TEST_P(QuaternionArithmeticZeroDivisor, SetsTheFlagAndLeavesTheResult)
 {
     const Quaternion before{7, 8, 9, 10};
     Quaternion r = before;
@@ -151,43 +192,44 @@ TEST_P(QuaternionArithmeticUndefinedQuotient, SetsTheFlagAndLeavesTheResult)
     EXPECT_TRUE(SameBits(r, before)) << r;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuaternionArithmeticUndefinedQuotient, testing::ValuesIn(kUndefinedQuotients),
+INSTANTIATE_TEST_SUITE_P(Cases, QuaternionArithmeticZeroDivisor, testing::ValuesIn(kZeroDivisors),
                          [](const auto& test) { return CaseName(test.param.name); });
 
-TEST(QuaternionArithmeticQuotient, DefaultInputsGiveTheDocumentedQuotient)
+struct DefinedQuotientCase {
+    const char* name;
+    Quaternion divisor;
+};
+
+// Divisors that a quotient through a² - d² and b² - c² could not handle.
+const DefinedQuotientCase kDefinedQuotients[] = {
+    {"default second input with b squared equal to c squared", kQ2},
+    {"real divisor", {2, 0, 0, 0}},
+    {"a equal to d", {3, 1, 2, 3}},
+    {"b opposite to c", {2, 5, -5, 1}},
+    {"tiny divisor whose norm only 80 bits hold", {1e-300, 0, 0, 0}},
+};
+
+class QuaternionArithmeticDefinedQuotient : public testing::TestWithParam<DefinedQuotientCase> {};
+
+TEST_P(QuaternionArithmeticDefinedQuotient, ClearsTheFlagAndMultipliesBackToTheDividend)
 {
-    // e = -15 and f = 3: -14/15 + 38/15·i - 28/15·j - 14/3·k, each within an ulp of the fraction.
+    const Quaternion x{6, 1, 2, 3};
+    const Quaternion& y = GetParam().divisor;
     QuatError = true;
-    Quaternion r;
-    QuatDiv(kQ2, kQ1, r);
+    Quaternion q, back;
+    QuatDiv(x, y, q);
     EXPECT_FALSE(QuatError);
-    EXPECT_NEAR(r.a, -14.0 / 15, 0x1p-53);
-    EXPECT_NEAR(r.b, 38.0 / 15, 0x1p-51);
-    EXPECT_NEAR(r.c, -28.0 / 15, 0x1p-52);
-    EXPECT_NEAR(r.d, -14.0 / 3, 0x1p-50);
+    if (Norm(y) < 1) return;  // (x/y)·y would leave the double range
+    QuatMul(q, y, back);
+    const double tolerance = 0x1p-51 * Norm(x);  // derived in the test of many quotients below
+    EXPECT_NEAR(back.a, x.a, tolerance) << q;
+    EXPECT_NEAR(back.b, x.b, tolerance) << q;
+    EXPECT_NEAR(back.c, x.c, tolerance) << q;
+    EXPECT_NEAR(back.d, x.d, tolerance) << q;
 }
 
-TEST(QuaternionArithmeticQuotient, LargeDividendRealPart)
-{
-    // e = 1e20 - 16 and f = 3: about -1 + 7/3·i - 5/3·j + (1e10 - 15)/3·k.
-    Quaternion r;
-    QuatDiv(kQ2, {1e10, -2, -1, 4}, r);
-    EXPECT_NEAR(r.a, -1 + 3e-10, 0x1p-52);
-    EXPECT_NEAR(r.b, 7.0 / 3 + 1e-10, 0x1p-51);
-    EXPECT_NEAR(r.c, -5.0 / 3 - 1e-10, 0x1p-52);
-    EXPECT_NEAR(r.d, (1e10 - 15) / 3, 0x1p-20);
-}
-
-TEST(QuaternionArithmeticQuotient, OfAQuaternionByItselfIsNotOne)
-{
-    // e = 3 and f = 8: 2 + (7/3 - 7/8)·i + (5/8 + 5/3)·j + 0·k.
-    Quaternion r;
-    QuatDiv({2, 3, 1, 1}, {2, 3, 1, 1}, r);
-    EXPECT_EQ(r.a, 2);
-    EXPECT_NEAR(r.b, 35.0 / 24, 0x1p-52);
-    EXPECT_NEAR(r.c, 55.0 / 24, 0x1p-51);
-    EXPECT_EQ(r.d, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, QuaternionArithmeticDefinedQuotient, testing::ValuesIn(kDefinedQuotients),
+                         [](const auto& test) { return CaseName(test.param.name); });
 
 TEST(QuaternionArithmeticQuotient, OnlyTheQuotientTouchesTheFlag)
 {
@@ -199,7 +241,7 @@ TEST(QuaternionArithmeticQuotient, OnlyTheQuotientTouchesTheFlag)
     QuatAbs(kQ1, r);
     QuatSquare(kQ1, r);
     EXPECT_TRUE(QuatError);
-    QuatDiv(kQ1, {2, 3, 1, 1}, r);
+    QuatDiv(kQ1, kQ2, r);
     EXPECT_FALSE(QuatError);
 }
 
@@ -217,9 +259,9 @@ const OverflowCase kOverflowCases[] = {
     {"square", [](Quaternion& r) { QuatSquare({0, 0, 1e155, 0}, r); }},
     {"doubled cross term of the square", [](Quaternion& r) { QuatSquare({1e154, 0, 1e154, 0}, r); }},
     {"absolute value", [](Quaternion& r) { QuatAbs({1.5e308, 1.5e308, 0, 0}, r); }},
-    {"e of the divisor", [](Quaternion& r) { QuatDiv(kOne, {1e155, 1, 0, 0}, r); }},
-    {"f of the divisor", [](Quaternion& r) { QuatDiv(kOne, {1, 0, 1e155, 0}, r); }},
-    {"quotient component", [](Quaternion& r) { QuatDiv({1e300, 0, 0, 0}, {1e-10, 1, 0, 0}, r); }},
+    // 1e300·1e-100 / 1e-200 = 1e400.
+    {"quotient by a tiny divisor", [](Quaternion& r) { QuatDiv({1e300, 0, 0, 0}, {1e-100, 0, 0, 0}, r); }},
+    {"quotient in the k part", [](Quaternion& r) { QuatDiv({0, 1e300, 0, 0}, {0, 0, 1e-100, 0}, r); }},
 };
 
 class QuaternionArithmeticOverflow : public testing::TestWithParam<OverflowCase> {};
@@ -233,12 +275,12 @@ TEST_P(QuaternionArithmeticOverflow, RaisesTheOverflowFault)
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionArithmeticOverflow, testing::ValuesIn(kOverflowCases),
                          [](const auto& test) { return CaseName(test.param.name); });
 
-TEST(QuaternionArithmeticOverflow, InTheDivisorComesBeforeTheFlagIsCleared)
+TEST(QuaternionArithmeticOverflow, QuotientClearsTheFlagBeforeItsStoreOverflows)
 {
     QuatError = true;
     Quaternion r;
-    EXPECT_EQ(FaultOf([&] { QuatDiv(kOne, {1e200, 1, 0, 0}, r); }), FaultKind::Overflow);
-    EXPECT_TRUE(QuatError);
+    EXPECT_EQ(FaultOf([&] { QuatDiv({1e300, 0, 0, 0}, {1e-100, 0, 0, 0}, r); }), FaultKind::Overflow);
+    EXPECT_FALSE(QuatError);
 }
 
 TEST(QuaternionArithmeticOverflow, LargeButRepresentableResultsPass)
@@ -250,22 +292,36 @@ TEST(QuaternionArithmeticOverflow, LargeButRepresentableResultsPass)
     EXPECT_NEAR(r.a, 1, 0x1p-52);
 }
 
-// --- the product against the textbook Hamilton product --------------------------------------
+// --- against quaternions as 2×2 complex matrices ---------------------------------------------
 
-// The Hamilton product p·q in 80 bits with its own term order.
-Quaternion HamiltonProduct(const Quaternion& p, const Quaternion& q, long double* magnitude = nullptr)
+// a + bi + cj + dk as [[a + bi, c + di], [-c + di, a - bi]]; the matrix product is the Hamilton
+// product and the inverse matrix the inverse quaternion.
+using C = std::complex<long double>;
+
+struct Matrix {
+    C m00, m01, m10, m11;
+};
+
+Matrix MatrixOf(const Quaternion& q)
 {
-    using Ext = long double;
-    const Ext a = Ext(p.a) * q.a - Ext(p.b) * q.b - Ext(p.c) * q.c - Ext(p.d) * q.d;
-    const Ext b = Ext(p.a) * q.b + Ext(p.b) * q.a + Ext(p.c) * q.d - Ext(p.d) * q.c;
-    const Ext c = Ext(p.a) * q.c - Ext(p.b) * q.d + Ext(p.c) * q.a + Ext(p.d) * q.b;
-    const Ext d = Ext(p.a) * q.d + Ext(p.b) * q.c - Ext(p.c) * q.b + Ext(p.d) * q.a;
-    if (magnitude) {
-        const Ext pn = std::fabs(Ext(p.a)) + std::fabs(p.b) + std::fabs(p.c) + std::fabs(p.d);
-        const Ext qn = std::fabs(Ext(q.a)) + std::fabs(q.b) + std::fabs(q.c) + std::fabs(q.d);
-        *magnitude = pn * qn;
-    }
-    return {double(a), double(b), double(c), double(d)};
+    return {C(q.a, q.b), C(q.c, q.d), C(-q.c, q.d), C(q.a, -q.b)};
+}
+
+Matrix Product(const Matrix& x, const Matrix& y)
+{
+    return {x.m00 * y.m00 + x.m01 * y.m10, x.m00 * y.m01 + x.m01 * y.m11,
+            x.m10 * y.m00 + x.m11 * y.m10, x.m10 * y.m01 + x.m11 * y.m11};
+}
+
+Matrix Inverse(const Matrix& x)
+{
+    const C det = x.m00 * x.m11 - x.m01 * x.m10;
+    return {x.m11 / det, -x.m01 / det, -x.m10 / det, x.m00 / det};
+}
+
+Quaternion QuaternionOf(const Matrix& m)
+{
+    return {double(m.m00.real()), double(m.m00.imag()), double(m.m01.real()), double(m.m01.imag())};
 }
 
 // A fixed linear congruential sequence, so that every run checks the same operands.
@@ -278,40 +334,77 @@ struct Sequence {
     }
     int SmallInteger() { return static_cast<int>(Next() % 201) - 100; }
     double Real() { return (static_cast<double>(Next()) * 0x1p-53 - 0.5) * std::ldexp(1.0, static_cast<int>(Next() % 41) - 20); }
+    Quaternion SmallIntegerQuaternion()
+    {
+        return {double(SmallInteger()), double(SmallInteger()), double(SmallInteger()), double(SmallInteger())};
+    }
+    Quaternion RealQuaternion() { return {Real(), Real(), Real(), Real()}; }
 };
 
-TEST(QuaternionArithmeticHamilton, ProductIsTheSwappedHamiltonProductOnSmallIntegers)
+TEST(QuaternionArithmeticMatrix, ProductIsTheMatrixProductOnSmallIntegers)
 {
     Sequence seq{1};
     for (int n = 0; n < 2000; ++n) {
-        const Quaternion x{double(seq.SmallInteger()), double(seq.SmallInteger()), double(seq.SmallInteger()),
-                           double(seq.SmallInteger())};
-        const Quaternion y{double(seq.SmallInteger()), double(seq.SmallInteger()), double(seq.SmallInteger()),
-                           double(seq.SmallInteger())};
+        const Quaternion x = seq.SmallIntegerQuaternion();
+        const Quaternion y = seq.SmallIntegerQuaternion();
         Quaternion r;
         QuatMul(x, y, r);
-        EXPECT_QUAT_EQ(r, HamiltonProduct(y, x));
+        EXPECT_QUAT_EQ(r, QuaternionOf(Product(MatrixOf(x), MatrixOf(y))));
         if (HasFailure()) FAIL() << "x = " << x << ", y = " << y;
     }
 }
 
-TEST(QuaternionArithmeticHamilton, ProductIsTheSwappedHamiltonProductOnReals)
+TEST(QuaternionArithmeticMatrix, ProductAndQuotientAgreeWithTheMatricesOnReals)
 {
     Sequence seq{2};
     for (int n = 0; n < 2000; ++n) {
-        const Quaternion x{seq.Real(), seq.Real(), seq.Real(), seq.Real()};
-        const Quaternion y{seq.Real(), seq.Real(), seq.Real(), seq.Real()};
-        Quaternion r;
-        QuatMul(x, y, r);
-        long double magnitude = 0;
-        const Quaternion h = HamiltonProduct(y, x, &magnitude);
-        // Both sums carry at most a few 80-bit roundings of terms bounded by the magnitude, then
-        // one rounding to double each.
-        const auto bound = [&](double v) { return double(magnitude * 0x1p-61L) + std::ldexp(std::fabs(v), -52); };
-        ASSERT_NEAR(r.a, h.a, bound(h.a)) << x << " " << y;
-        ASSERT_NEAR(r.b, h.b, bound(h.b)) << x << " " << y;
-        ASSERT_NEAR(r.c, h.c, bound(h.c)) << x << " " << y;
-        ASSERT_NEAR(r.d, h.d, bound(h.d)) << x << " " << y;
+        const Quaternion x = seq.RealQuaternion();
+        const Quaternion y = seq.RealQuaternion();
+        Quaternion product, quotient;
+        QuatMul(x, y, product);
+        QuatDiv(x, y, quotient);
+        const Quaternion p = QuaternionOf(Product(MatrixOf(x), MatrixOf(y)));
+        const Quaternion q = QuaternionOf(Product(MatrixOf(x), Inverse(MatrixOf(y))));
+        // Each side is a few 80-bit roundings (2^-64 each) of terms no larger than the norm of the
+        // exact result, then one rounding to a double (2^-53 of the component at most): the sides
+        // differ by less than 2^-52 of that norm plus a little, and 2^-51 holds.
+        const double productTolerance = 0x1p-51 * Norm(x) * Norm(y);
+        const double quotientTolerance = 0x1p-51 * Norm(x) / Norm(y);
+        ASSERT_NEAR(product.a, p.a, productTolerance) << x << " " << y;
+        ASSERT_NEAR(product.b, p.b, productTolerance) << x << " " << y;
+        ASSERT_NEAR(product.c, p.c, productTolerance) << x << " " << y;
+        ASSERT_NEAR(product.d, p.d, productTolerance) << x << " " << y;
+        ASSERT_NEAR(quotient.a, q.a, quotientTolerance) << x << " " << y;
+        ASSERT_NEAR(quotient.b, q.b, quotientTolerance) << x << " " << y;
+        ASSERT_NEAR(quotient.c, q.c, quotientTolerance) << x << " " << y;
+        ASSERT_NEAR(quotient.d, q.d, quotientTolerance) << x << " " << y;
+    }
+}
+
+TEST(QuaternionArithmeticQuotient, TimesTheDivisorGivesBackTheDividend)
+{
+    // Each component of q = x/y is its exact value times (1 + δ), |δ| ≤ 2^-53 plus a few 80-bit
+    // roundings, so |q - x/y| ≤ (2^-53 + 2^-60)·|x|/|y|. Multiplying back by y turns that into
+    // (2^-53 + 2^-60)·|x|; the product's own 80-bit terms and its rounding to a double add at most
+    // 2^-53·|x| + 2^-60·|x| more. Hence 2^-51·|x| holds with room to spare, per component. The
+    // same bound covers x/x against 1.
+    Sequence seq{3};
+    for (int n = 0; n < 2000; ++n) {
+        const Quaternion x = seq.RealQuaternion();
+        const Quaternion y = seq.RealQuaternion();
+        Quaternion q, back, one;
+        QuatDiv(x, y, q);
+        QuatMul(q, y, back);
+        const double tolerance = 0x1p-51 * Norm(x);
+        ASSERT_NEAR(back.a, x.a, tolerance) << x << " " << y;
+        ASSERT_NEAR(back.b, x.b, tolerance) << x << " " << y;
+        ASSERT_NEAR(back.c, x.c, tolerance) << x << " " << y;
+        ASSERT_NEAR(back.d, x.d, tolerance) << x << " " << y;
+        QuatDiv(x, x, one);
+        ASSERT_NEAR(one.a, 1, 0x1p-51) << x;
+        ASSERT_NEAR(one.b, 0, 0x1p-51) << x;
+        ASSERT_NEAR(one.c, 0, 0x1p-51) << x;
+        ASSERT_NEAR(one.d, 0, 0x1p-51) << x;
     }
 }
 

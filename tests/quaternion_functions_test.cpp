@@ -1,13 +1,18 @@
-// The quaternion functions through their complex halves: the documented values, the calculator's
-// default rows, the argument, the real power and the hyperbolic pair, the flag of the undefined
-// results, the faults and their order, and agreement with std::complex on quaternions a + b·i.
-#include <cctype>
+// The quaternion functions and powers: values derived by hand, complex inputs against the complex
+// functions bit for bit, quaternions as 2×2 complex matrices whose matrix functions are computed
+// another way, the independent reference table, identities, the undefined results and the faults.
 #include <cmath>
 #include <complex>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,12 +30,36 @@ static std::ostream& operator<<(std::ostream& os, const Quaternion& q)
 namespace {
 
 using Unary = void (*)(const Quaternion&, Quaternion&);
+using C = std::complex<long double>;
 
-
+// One rounding to a double.
+constexpr long double kEpsilon = 0x1p-53L;
 
 bool Equal(const Quaternion& x, const Quaternion& y)
 {
     return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d;
+}
+
+bool SameBits(double x, double y)
+{
+    return x == y && std::signbit(x) == std::signbit(y);
+}
+
+long double Norm(const Quaternion& q)
+{
+    return std::sqrt((long double)q.a * q.a + (long double)q.b * q.b + (long double)q.c * q.c
+                     + (long double)q.d * q.d);
+}
+
+long double VectorNorm(const Quaternion& q)
+{
+    return std::sqrt((long double)q.b * q.b + (long double)q.c * q.c + (long double)q.d * q.d);
+}
+
+// The complex number a + θ·i that stands for q in its own plane.
+C InPlane(const Quaternion& q)
+{
+    return {q.a, VectorNorm(q)};
 }
 
 Quaternion Power(const Quaternion& x, const Quaternion& y)
@@ -47,6 +76,32 @@ Quaternion Apply(Unary f, const Quaternion& q)
     return r;
 }
 
+Quaternion Product(const Quaternion& x, const Quaternion& y)
+{
+    Quaternion r;
+    QuatMul(x, y, r);
+    return r;
+}
+
+void ExpectNear(const Quaternion& actual, const Quaternion& expected, long double tolerance, const std::string& what)
+{
+    const auto t = static_cast<double>(tolerance);
+    EXPECT_NEAR(actual.a, expected.a, t) << what << ": " << actual;
+    EXPECT_NEAR(actual.b, expected.b, t) << what << ": " << actual;
+    EXPECT_NEAR(actual.c, expected.c, t) << what << ": " << actual;
+    EXPECT_NEAR(actual.d, expected.d, t) << what << ": " << actual;
+}
+
+std::string Text(const Quaternion& q)
+{
+    std::ostringstream out;
+    out.precision(17);
+    out << q;
+    return out.str();
+}
+
+constexpr Quaternion kZero{0, 0, 0, 0};
+constexpr Quaternion kOne{1, 0, 0, 0};
 constexpr Quaternion kI{0, 1, 0, 0};
 constexpr Quaternion kJ{0, 0, 1, 0};
 constexpr Quaternion kK{0, 0, 0, 1};
@@ -55,8 +110,18 @@ constexpr Quaternion kQ2{3, 1, -1, 1};   // and its default second input
 
 constexpr double kHalfPi = 1.5707963267948966;     // the double nearest to pi/2
 constexpr double kQuarterPi = 0.7853981633974483;  // the double nearest to pi/4
+// Correctly rounded values, each well away from a rounding boundary.
+constexpr double kCos1 = 0.5403023058681398;
+constexpr double kSin1 = 0.8414709848078965;
+constexpr double kSinh1 = 1.1752011936438014;
+constexpr double kCosh1 = 1.5430806348152437;
+constexpr double kTan1 = 1.5574077246549023;
+constexpr double kPi = 3.141592653589793;
+// cos(kHalfPi) and sin(2·kHalfPi): what the double nearest to pi/2 leaves over.
+constexpr double kCosHalfPi = 6.123233995736766e-17;
+constexpr double kSinPi = 1.2246467991473532e-16;
 
-// --- documented values, exact to the double ---------------------------------------------------
+// --- values derived by hand, exact to the double ---------------------------------------------
 
 struct ExactCase {
     const char* name;
@@ -64,134 +129,443 @@ struct ExactCase {
     Quaternion expected;
 };
 
+// A unit u = i, j or k squares to -1, so f(t·u) = Re f(t·i) + Im f(t·i)·u: the unit's own plane
+// is the plane of i.
 const ExactCase kExactCases[] = {
-    {"exp of k is cosh 1 plus sinh 1 k", [] { return Apply(QuatExp, kK); },
-     {1.5430806348152437, 0, 0, 1.1752011936438014}},
-    {"exp of j", [] { return Apply(QuatExp, kJ); }, {0.5403023058681398, 0, 0.8414709848078965, 0}},
-    {"exp of i", [] { return Apply(QuatExp, kI); }, {0.5403023058681398, 0.8414709848078965, 0, 0}},
-    {"sin of k", [] { return Apply(QuatSin, kK); }, {0, 0, 0, 0.8414709848078965}},
-    {"tanh of k", [] { return Apply(QuatTanh, kK); }, {0, 0, 0, 0.7615941559557649}},
-    {"sinh of 1", [] { return Apply(QuatSinh, {1, 0, 0, 0}); }, {1.1752011936438014, 0, 0, 0}},
-    {"cosh of i", [] { return Apply(QuatCosh, kI); }, {0.5403023058681398, 0, 0, 0}},
-    {"tan of 1", [] { return Apply(QuatTan, {1, 0, 0, 0}); }, {1.5574077246549023, 0, 0, 0}},
+    {"exp of i", [] { return Apply(QuatExp, kI); }, {kCos1, kSin1, 0, 0}},
+    {"exp of j", [] { return Apply(QuatExp, kJ); }, {kCos1, 0, kSin1, 0}},
+    {"exp of k", [] { return Apply(QuatExp, kK); }, {kCos1, 0, 0, kSin1}},
+    {"exp of minus k", [] { return Apply(QuatExp, {0, 0, 0, -1}); }, {kCos1, 0, 0, -kSin1}},
+    {"sin of k is sinh 1 k", [] { return Apply(QuatSin, kK); }, {0, 0, 0, kSinh1}},
+    {"cos of k is cosh 1", [] { return Apply(QuatCos, kK); }, {kCosh1, 0, 0, 0}},
+    {"sinh of j is sin 1 j", [] { return Apply(QuatSinh, kJ); }, {0, 0, kSin1, 0}},
+    {"cosh of k is cos 1", [] { return Apply(QuatCosh, kK); }, {kCos1, 0, 0, 0}},
+    {"tanh of k is tan 1 k", [] { return Apply(QuatTanh, kK); }, {0, 0, 0, kTan1}},
+    {"sinh of 1", [] { return Apply(QuatSinh, kOne); }, {kSinh1, 0, 0, 0}},
+    {"tan of 1", [] { return Apply(QuatTan, kOne); }, {kTan1, 0, 0, 0}},
+    {"ln of j is pi/2 j", [] { return Apply(QuatLn, kJ); }, {0, 0, kHalfPi, 0}},
+    {"ln of minus k is minus pi/2 k", [] { return Apply(QuatLn, {0, 0, 0, -1}); }, {0, 0, 0, -kHalfPi}},
+    // A negative real number takes the plane of i.
+    {"ln of minus 1 is pi i", [] { return Apply(QuatLn, {-1, 0, 0, 0}); }, {0, kPi, 0, 0}},
+    {"ln of 1", [] { return Apply(QuatLn, kOne); }, {0, 0, 0, 0}},
     {"sqrt of minus 1 keeps the cosine remainder", [] { return Apply(QuatSqrt, {-1, 0, 0, 0}); },
-     {6.123233995736766e-17, 1, 0, 0}},
+     {kCosHalfPi, 1, 0, 0}},
+    {"sqrt of minus 4 is 2i", [] { return Apply(QuatSqrt, {-4, 0, 0, 0}); }, {2 * kCosHalfPi, 2, 0, 0}},
     {"sqrt of 4", [] { return Apply(QuatSqrt, {4, 0, 0, 0}); }, {2, 0, 0, 0}},
-    {"sqrt of 0", [] { return Apply(QuatSqrt, {0, 0, 0, 0}); }, {0, 0, 0, 0}},
-    {"ln of minus 1", [] { return Apply(QuatLn, {-1, 0, 0, 0}); }, {0, 3.141592653589793, 0, 0}},
-    {"ln of 1", [] { return Apply(QuatLn, {1, 0, 0, 0}); }, {0, 0, 0, 0}},
+    {"sqrt of 0", [] { return Apply(QuatSqrt, kZero); }, {0, 0, 0, 0}},
     {"sin of the double nearest pi/2", [] { return Apply(QuatSin, {kHalfPi, 0, 0, 0}); }, {1, 0, 0, 0}},
-    {"i squared keeps the sine remainder", [] { return Power(kI, {2, 0, 0, 0}); },
-     {-1, 1.2246467991473532e-16, 0, 0}},
+    {"i squared keeps the sine remainder", [] { return Power(kI, {2, 0, 0, 0}); }, {-1, kSinPi, 0, 0}},
+    {"k squared", [] { return Power(kK, {2, 0, 0, 0}); }, {-1, 0, 0, kSinPi}},
+    // ln i = pi/2 i, times j is pi/2 k, and exp(pi/2 k) = cos(pi/2) + k.
+    {"i to the power j", [] { return Power(kI, kJ); }, {kCosHalfPi, 0, 0, 1}},
     {"2 to the half", [] { return Power({2, 0, 0, 0}, {0.5, 0, 0, 0}); }, {1.4142135623730951, 0, 0, 0}},
-    {"0 squared", [] { return Power({0, 0, 0, 0}, {2, 0, 0, 0}); }, {0, 0, 0, 0}},
-    {"0 to 5i counts only the real part 0", [] { return Power({0, 0, 0, 0}, {0, 5, 0, 0}); }, {1, 0, 0, 0}},
-    {"power with exponent 1 of the second input", [] { return Power(kQ2, kQ1); }, kQ2},
-    // Whole exponents go through exact binary powering.
     {"3 to the fifth", [] { return Power({3, 0, 0, 0}, {5, 0, 0, 0}); }, {243, 0, 0, 0}},
     {"2 to the minus third", [] { return Power({2, 0, 0, 0}, {-3, 0, 0, 0}); }, {0.125, 0, 0, 0}},
+    {"exponent with negative zero parts is real", [] { return Power({2, 0, 0, 0}, {-3, -0.0, -0.0, -0.0}); },
+     {0.125, 0, 0, 0}},
+    {"0 squared", [] { return Power(kZero, {2, 0, 0, 0}); }, {0, 0, 0, 0}},
+    {"0 to the 0", [] { return Power(kZero, kZero); }, {1, 0, 0, 0}},
+    {"0 to a power with positive real part", [] { return Power(kZero, {0.5, 1, 0, 0}); }, {0, 0, 0, 0}},
+    {"anything to the 0", [] { return Power(kQ1, kZero); }, {1, 0, 0, 0}},
 };
 
 class QuaternionFunctionsExact : public testing::TestWithParam<ExactCase> {};
 
-TEST_P(QuaternionFunctionsExact, GivesTheDocumentedDouble)
+TEST_P(QuaternionFunctionsExact, GivesTheDerivedDouble)
 {
     const Quaternion r = GetParam().compute();
-    EXPECT_TRUE(Equal(r, GetParam().expected)) << "actual " << r << ", expected " << GetParam().expected;
+    EXPECT_TRUE(Equal(r, GetParam().expected)) << "actual " << Text(r) << ", expected " << Text(GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsExact, testing::ValuesIn(kExactCases),
                          [](const auto& test) { return CaseName(test.param.name); });
 
-// --- the calculator's default rows, to the four decimals it shows -----------------------------
-
-struct ShownCase {
-    const char* name;
-    std::function<Quaternion()> compute;
-    Quaternion shown;
-};
-
-const ShownCase kShownCases[] = {
-    {"Q1 to the power Q2", [] { return Power(kQ1, kQ2); }, {82, -64, 10, 28}},
-    {"Q1 sqrt", [] { return Apply(QuatSqrt, kQ1); }, {1.5177, -1.0627, -0.8402, 0.7294}},
-    {"Q1 exp", [] { return Apply(QuatExp, kQ1); }, {40.0693, -62.4462, 62.4392, 40.1186}},
-    {"Q1 ln", [] { return Apply(QuatLn, kQ1); }, {1.5371, -1.2768, -1.0794, 0.0919}},
-    {"Q1 sin", [] { return Apply(QuatSin, kQ1); }, {-1.4502, 4.7921, 5.1255, -0.0295}},
-    {"Q1 cos", [] { return Apply(QuatCos, kQ1); }, {-4.7646, -1.2703, -0.1434, 5.2023}},
-    {"Q1 tan", [] { return Apply(QuatTan, kQ1); }, {-0.0924, -1.118, 0.1227, -0.0937}},
-    {"Q1 sinh", [] { return Apply(QuatSinh, kQ1); }, {25.0049, -31.9331, 30.5124, 15.0873}},
-    {"Q1 cosh", [] { return Apply(QuatCosh, kQ1); }, {15.0644, -30.5131, 31.9268, 25.0314}},
-    {"Q1 tanh", [] { return Apply(QuatTanh, kQ1); }, {0.0024, 0.0006, 0.0007, 0.9976}},
-    {"Q2 sqrt", [] { return Apply(QuatSqrt, kQ2); }, {1.7362, 0.2429, -0.2429, 0.322}},
-    {"Q2 exp", [] { return Apply(QuatExp, kQ2); }, {-7.6659, 24.823, -24.823, -15.055}},
-    {"Q2 ln", [] { return Apply(QuatLn, kQ2); }, {1.0955, 0.2318, -0.2318, 0.4024}},
-    {"Q2 sin", [] { return Apply(QuatSin, kQ2); }, {-0.969, -1.1853, 1.1853, -1.8783}},
-    {"Q2 cos", [] { return Apply(QuatCos, kQ2); }, {-1.4376, 1.3724, -1.3724, -1.0215}},
-    {"Q2 tan", [] { return Apply(QuatTan, kQ2); }, {-1.0743, 0.5023, -0.5023, 1.1107}},
-    {"Q2 sinh", [] { return Apply(QuatSinh, kQ2); }, {-3.8649, 12.4157, -12.4157, -7.4917}},
-    {"Q2 cosh", [] { return Apply(QuatCosh, kQ2); }, {-3.801, 12.4073, -12.4073, -7.5632}},
-    {"Q2 tanh", [] { return Apply(QuatTanh, kQ2); }, {0.9822, -0.0003, 0.0003, 0.0182}},
-};
-
-class QuaternionFunctionsDefaultRows : public testing::TestWithParam<ShownCase> {};
-
-TEST_P(QuaternionFunctionsDefaultRows, RoundToTheShownDecimals)
+TEST(QuaternionFunctionsExact, ZeroPartsOfTheResultArePositive)
 {
-    const Quaternion r = GetParam().compute();
-    const Quaternion& shown = GetParam().shown;
-    constexpr double kHalfLastDigit = 0.00005;
-    EXPECT_NEAR(r.a, shown.a, kHalfLastDigit) << r;
-    EXPECT_NEAR(r.b, shown.b, kHalfLastDigit) << r;
-    EXPECT_NEAR(r.c, shown.c, kHalfLastDigit) << r;
-    EXPECT_NEAR(r.d, shown.d, kHalfLastDigit) << r;
+    // j and k of a complex argument's result are +0; so is every part of 0 to a positive power.
+    for (const Quaternion& r : {Apply(QuatExp, {1, 2, -0.0, -0.0}), Apply(QuatSqrt, {4, -0.0, 0, 0}),
+                                Power(kZero, {2, 1, 0, 0})}) {
+        EXPECT_FALSE(std::signbit(r.c)) << r;
+        EXPECT_FALSE(std::signbit(r.d)) << r;
+    }
+    const Quaternion zero = Power(kZero, {2, 1, 0, 0});
+    EXPECT_FALSE(std::signbit(zero.a) || std::signbit(zero.b));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsDefaultRows, testing::ValuesIn(kShownCases),
+// --- complex arguments give the complex functions' values ------------------------------------
+
+struct ComplexFunctionCase {
+    const char* name;
+    Unary function;
+    std::function<std::optional<Complex>(const Complex&)> complexFunction;
+};
+
+const ComplexFunctionCase kComplexFunctionCases[] = {
+    {"sqrt", QuatSqrt, ComplexSqrt},
+    {"exp", QuatExp, ComplexExp},
+    {"ln", QuatLn, ComplexLn},
+    {"sin", QuatSin, ComplexSin},
+    {"cos", QuatCos, ComplexCos},
+    {"tan", QuatTan, ComplexTan},
+    {"sinh", QuatSinh, ComplexSinh},
+    {"cosh", QuatCosh, ComplexCosh},
+    {"tanh", QuatTanh, ComplexTanh},
+    {"cube", [](const Quaternion& q, Quaternion& r) { QuatPower(q, {3, 0, 0, 0}, r); },
+     [](const Complex& z) { return ComplexPower(z, 3); }},
+    {"power minus 2.5", [](const Quaternion& q, Quaternion& r) { QuatPower(q, {-2.5, 0, 0, 0}, r); },
+     [](const Complex& z) { return ComplexPower(z, -2.5); }},
+};
+
+const Complex kComplexArguments[] = {
+    {0.5, 0.75}, {-1.25, 2}, {3, -0.5}, {-2.5, -1.5}, {1, 0}, {-1.75, 0}, {0, 1.5}, {0, -0.25},
+    {4.5, 3.25}, {0.3, -4}, {-3, -3}, {5, -1}, {-0.5, 0}, {20, 0.5}, {-2, -0.0}, {1e-100, 1e-100},
+    {kHalfPi, 0}, {0, kHalfPi},
+};
+
+class QuaternionFunctionsComplexArgument : public testing::TestWithParam<ComplexFunctionCase> {};
+
+TEST_P(QuaternionFunctionsComplexArgument, GivesTheComplexFunctionsValue)
+{
+    for (const Complex& z : kComplexArguments) {
+        const std::string what = "z = " + Text({z.Re, z.Im, 0, 0});
+        const Quaternion before{9, 9, 9, 9};
+        Quaternion r = before;
+        QuatError = false;
+        GetParam().function({z.Re, z.Im, 0, 0}, r);
+        const std::optional<Complex> w = GetParam().complexFunction(z);
+        if (!w) {
+            EXPECT_TRUE(QuatError) << what;
+            EXPECT_TRUE(Equal(r, before)) << what;
+            continue;
+        }
+        EXPECT_FALSE(QuatError) << what;
+        EXPECT_TRUE(SameBits(r.a, w->Re) && SameBits(r.b, w->Im)) << what << ": " << Text(r);
+        EXPECT_TRUE(SameBits(r.c, 0) && SameBits(r.d, 0)) << what << ": " << Text(r);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsComplexArgument, testing::ValuesIn(kComplexFunctionCases),
                          [](const auto& test) { return CaseName(test.param.name); });
 
-TEST(QuaternionFunctionsDefaultRows, LargeFirstInputToThePowerQ2)
+// --- quaternions as 2×2 complex matrices -----------------------------------------------------
+
+// a + bi + cj + dk as [[a + bi, c + di], [-c + di, a - bi]]: the matrix product is the Hamilton
+// product, so a power series in q is the same series in the matrix.
+struct Matrix {
+    C m00, m01, m10, m11;
+};
+
+Matrix MatrixOf(const Quaternion& q)
 {
-    // (1e10 - 2i - j + 4k)³: 1e30 - 6e20·i - 3e20·j + 1.2e21·k to four significant digits.
-    const Quaternion r = Power({1e10, -2, -1, 4}, kQ2);
-    EXPECT_NEAR(r.a, 1.000e30, 0.0005e30);
-    EXPECT_NEAR(r.b, -6.000e20, 0.0005e20);
-    EXPECT_NEAR(r.c, -3.000e20, 0.0005e20);
-    EXPECT_NEAR(r.d, 1.200e21, 0.0005e21);
+    return {C(q.a, q.b), C(q.c, q.d), C(-q.c, q.d), C(q.a, -q.b)};
 }
 
-TEST(QuaternionFunctionsPower, ExponentWithImaginaryPartsActsAsItsRealPart)
+Quaternion QuaternionOf(const Matrix& m)
 {
-    const Quaternion r = Power(kQ1, {1, 7, 7, 7});
-    constexpr double kTolerance = 8 * 0x1p-52 * 5.1;  // a few ulps of the halves' moduli
-    EXPECT_NEAR(r.a, kQ1.a, kTolerance) << r;
-    EXPECT_NEAR(r.b, kQ1.b, kTolerance) << r;
-    EXPECT_NEAR(r.c, kQ1.c, kTolerance) << r;
-    EXPECT_NEAR(r.d, kQ1.d, kTolerance) << r;
+    return {double(m.m00.real()), double(m.m00.imag()), double(m.m01.real()), double(m.m01.imag())};
 }
 
-// --- halves --------------------------------------------------------------------------------
-
-TEST(QuaternionFunctionsHalves, SplitAndCombineAreInverse)
+Matrix operator*(const Matrix& x, const Matrix& y)
 {
-    Complex z1, z2;
-    QuatSplit(kQ1, z1, z2);
-    EXPECT_EQ(z1.Re, -3);
-    EXPECT_EQ(z1.Im, -3);
-    EXPECT_EQ(z2.Re, 5);
-    EXPECT_EQ(z2.Im, -1);
-    Quaternion back;
-    QuatCombine(z1, z2, back);
-    EXPECT_TRUE(Equal(back, kQ1)) << back;
+    return {x.m00 * y.m00 + x.m01 * y.m10, x.m00 * y.m01 + x.m01 * y.m11,
+            x.m10 * y.m00 + x.m11 * y.m10, x.m10 * y.m01 + x.m11 * y.m11};
 }
 
-TEST(QuaternionFunctionsHalves, SplitOverflowsWhenAHalfLeavesTheDoubleRange)
+// f(M) by Sylvester's formula over the two distinct eigenvalues of M:
+// f(M) = (f(λ1)·(M - λ2) - f(λ2)·(M - λ1)) / (λ1 - λ2).
+Matrix Sylvester(const Matrix& m, C (*f)(C))
 {
-    Complex z1, z2;
-    EXPECT_EQ(FaultOf([&] { QuatSplit({1e308, 0, 0, -1e308}, z1, z2); }), FaultKind::Overflow);
-    EXPECT_EQ(FaultOf([&] { QuatSplit({0, 1e308, -1e308, 0}, z1, z2); }), FaultKind::Overflow);
+    const C halfTrace = (m.m00 + m.m11) / 2.0L;
+    const C root = std::sqrt(halfTrace * halfTrace - (m.m00 * m.m11 - m.m01 * m.m10));
+    const C l1 = halfTrace + root, l2 = halfTrace - root;
+    const C f1 = f(l1), f2 = f(l2), gap = l1 - l2;
+    const auto entry = [&](C value, C shift1, C shift2) { return (f1 * (value - shift2) - f2 * (value - shift1)) / gap; };
+    return {entry(m.m00, l1, l2), entry(m.m01, 0, 0), entry(m.m10, 0, 0), entry(m.m11, l1, l2)};
 }
 
-// --- the argument ------------------------------------------------------------------------------
+// exp(M) by its Taylor series after halving M until it is small, then squaring back.
+Matrix ExpSeries(const Matrix& argument)
+{
+    Matrix m = argument;
+    int halvings = 0;
+    while (std::abs(m.m00) + std::abs(m.m01) + std::abs(m.m10) + std::abs(m.m11) > 0.5L) {
+        m = {m.m00 / 2.0L, m.m01 / 2.0L, m.m10 / 2.0L, m.m11 / 2.0L};
+        ++halvings;
+    }
+    Matrix sum{1, 0, 0, 1}, term{1, 0, 0, 1};
+    for (int n = 1; n <= 30; ++n) {
+        term = term * m;
+        term = {term.m00 / C(n), term.m01 / C(n), term.m10 / C(n), term.m11 / C(n)};
+        sum = {sum.m00 + term.m00, sum.m01 + term.m01, sum.m10 + term.m10, sum.m11 + term.m11};
+    }
+    for (int n = 0; n < halvings; ++n) sum = sum * sum;
+    return sum;
+}
+
+struct FunctionCase {
+    const char* name;
+    Unary function;
+    C (*value)(C);       // the complex function
+    C (*derivative)(C);  // and its derivative
+    Matrix (*reference)(const Matrix&);
+};
+
+const FunctionCase kFunctionCases[] = {
+    {"sqrt", QuatSqrt, [](C z) { return std::sqrt(z); }, [](C z) { return 0.5L / std::sqrt(z); },
+     [](const Matrix& m) { return Sylvester(m, [](C z) { return std::sqrt(z); }); }},
+    {"exp", QuatExp, [](C z) { return std::exp(z); }, [](C z) { return std::exp(z); }, ExpSeries},
+    {"ln", QuatLn, [](C z) { return std::log(z); }, [](C z) { return 1.0L / z; },
+     [](const Matrix& m) { return Sylvester(m, [](C z) { return std::log(z); }); }},
+    {"sin", QuatSin, [](C z) { return std::sin(z); }, [](C z) { return std::cos(z); },
+     [](const Matrix& m) { return Sylvester(m, [](C z) { return std::sin(z); }); }},
+    {"cos", QuatCos, [](C z) { return std::cos(z); }, [](C z) { return -std::sin(z); },
+     [](const Matrix& m) { return Sylvester(m, [](C z) { return std::cos(z); }); }},
+    {"tan", QuatTan, [](C z) { return std::tan(z); }, [](C z) { return 1.0L / (std::cos(z) * std::cos(z)); },
+     [](const Matrix& m) { return Sylvester(m, [](C z) { return std::tan(z); }); }},
+    {"sinh", QuatSinh, [](C z) { return std::sinh(z); }, [](C z) { return std::cosh(z); },
+     [](const Matrix& m) { return Sylvester(m, [](C z) { return std::sinh(z); }); }},
+    {"cosh", QuatCosh, [](C z) { return std::cosh(z); }, [](C z) { return std::sinh(z); },
+     [](const Matrix& m) { return Sylvester(m, [](C z) { return std::cosh(z); }); }},
+    {"tanh", QuatTanh, [](C z) { return std::tanh(z); }, [](C z) { return 1.0L / (std::cosh(z) * std::cosh(z)); },
+     [](const Matrix& m) { return Sylvester(m, [](C z) { return std::tanh(z); }); }},
+};
+
+// How far a component of f(q) may be off, in units of one rounding to a double.
+//
+// f(q) is w = F(a + θ·i) with θ stored, then Re w and (Im w / θ)·(b, c, d). The stored θ moves the
+// argument by up to ε·θ, which moves w by |F'|·ε·θ. Inside F, the stored argument angle and
+// modulus and the 80-bit sine, cosine and exponentials move w by about ε·|F'|·|z| + 3ε·|w| (also
+// the cancellation of sinh near 0 and of the tangent denominators, whose size |F'| or cosh θ
+// bounds here, since |sin z|² + |cos z|² = cosh 2θ); the stored parts of w, the quotient by θ and
+// the stored products add 2ε·|w|. So 8ε·(|w| + |F'|·(|z| + 1)) bounds every component. With
+// `acrossPlane`, an argument that was itself rounded, off its plane, moves the result by up to
+// |Im w|/θ times that rounding, which (|z| + 1) scales in the same way.
+long double FunctionTolerance(const FunctionCase& f, const Quaternion& q, bool acrossPlane = false)
+{
+    const C z = InPlane(q);
+    const C w = f.value(z);
+    long double slope = std::abs(f.derivative(z));
+    if (acrossPlane && z.imag() > 0) slope += std::abs(w.imag()) / z.imag();
+    return 8 * kEpsilon * (std::abs(w) + slope * (std::abs(z) + 1));
+}
+
+// A fixed linear congruential sequence, so that every run checks the same arguments.
+struct Sequence {
+    std::uint64_t state;
+    std::uint64_t Next()
+    {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    }
+    double Uniform(double limit) { return (static_cast<double>(Next()) * 0x1p-53 * 2 - 1) * limit; }
+    Quaternion Within(double limit) { return {Uniform(limit), Uniform(limit), Uniform(limit), Uniform(limit)}; }
+};
+
+class QuaternionFunctionsMatrix : public testing::TestWithParam<FunctionCase> {};
+
+TEST_P(QuaternionFunctionsMatrix, AgreesWithTheMatrixFunction)
+{
+    // Vector parts of at least 1/4: Sylvester's formula divides by 2θ.
+    const FunctionCase& f = GetParam();
+    Sequence seq{4};
+    int checked = 0;
+    while (checked < 1000) {
+        const Quaternion q = seq.Within(2);
+        if (VectorNorm(q) < 0.25L) continue;
+        ++checked;
+        QuatError = false;
+        const Quaternion r = Apply(f.function, q);
+        ASSERT_FALSE(QuatError) << q;
+        ExpectNear(r, QuaternionOf(f.reference(MatrixOf(q))), FunctionTolerance(f, q), "q = " + Text(q));
+        if (HasFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsMatrix, testing::ValuesIn(kFunctionCases),
+                         [](const auto& test) { return CaseName(test.param.name); });
+
+const FunctionCase& CaseOf(Unary function)
+{
+    for (const FunctionCase& f : kFunctionCases)
+        if (f.function == function) return f;
+    std::abort();
+}
+
+// x^y = exp(ln(x)·y). L = ln x is off by at most 2·FunctionTolerance (the norm of four components);
+// M = L·y then by |ΔL|·|y|, plus 2ε·|M| for its stores and ε·|L|·|y| for its 80-bit terms (or for
+// a y that was itself rounded), which exp turns into |x^y|·|ΔM|; and exp adds its own tolerance
+// at M. `acrossPlane` as for the functions, for a rounded x.
+long double PowerTolerance(const Quaternion& x, const Quaternion& y, bool acrossPlane = false)
+{
+    const Quaternion l = Apply(QuatLn, x);
+    const Quaternion m = Product(l, y);
+    const long double lnError = 2 * FunctionTolerance(CaseOf(QuatLn), x, acrossPlane);
+    const long double mError = lnError * Norm(y) + 2 * kEpsilon * Norm(m) + kEpsilon * Norm(l) * Norm(y);
+    return std::exp((long double)m.a) * mError + FunctionTolerance(CaseOf(QuatExp), m);
+}
+
+TEST(QuaternionFunctionsMatrix, PowerAgreesWithTheMatrixExponentialOfTheLogarithmTimesTheExponent)
+{
+    const FunctionCase& ln = CaseOf(QuatLn);
+    Sequence seq{5};
+    int checked = 0;
+    while (checked < 1000) {
+        const Quaternion x = seq.Within(2), y = seq.Within(2);
+        if (VectorNorm(x) < 0.25L) continue;
+        ++checked;
+        QuatError = true;
+        const Quaternion r = Power(x, y);
+        ASSERT_FALSE(QuatError);
+        const Quaternion expected = QuaternionOf(ExpSeries(ln.reference(MatrixOf(x)) * MatrixOf(y)));
+        ExpectNear(r, expected, PowerTolerance(x, y), "x = " + Text(x) + ", y = " + Text(y));
+        if (HasFailure()) return;
+    }
+}
+
+// --- the independent reference table ---------------------------------------------------------
+
+struct ReferenceRow {
+    std::string op;
+    Quaternion x, y, expected;
+};
+
+std::vector<ReferenceRow> ReadReferenceTable()
+{
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / "quaternion-reference.tsv";
+    std::ifstream in(path);
+    std::vector<ReferenceRow> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || line.rfind("op\t", 0) == 0) continue;
+        std::istringstream fields(line);
+        ReferenceRow row;
+        std::string value;
+        std::getline(fields, row.op, '\t');
+        double v[12];
+        for (double& component : v) {
+            std::getline(fields, value, '\t');
+            component = std::strtod(value.c_str(), nullptr);
+        }
+        row.x = {v[0], v[1], v[2], v[3]};
+        row.y = {v[4], v[5], v[6], v[7]};
+        row.expected = {v[8], v[9], v[10], v[11]};
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The inputs are decimals, each rounded to a double here (ε of its size) but not in the table.
+TEST(QuaternionFunctionsReference, AgreesWithTheIndependentTable)
+{
+    const std::vector<ReferenceRow> rows = ReadReferenceTable();
+    ASSERT_EQ(rows.size(), 240u);
+    const struct {
+        const char* op;
+        Unary function;
+    } functions[] = {{"sqrt", QuatSqrt}, {"exp", QuatExp}, {"ln", QuatLn}, {"sin", QuatSin},
+                     {"cos", QuatCos}, {"tan", QuatTan}, {"sinh", QuatSinh}, {"cosh", QuatCosh},
+                     {"tanh", QuatTanh}};
+    for (const ReferenceRow& row : rows) {
+        const std::string what = row.op + " of " + Text(row.x) + ", " + Text(row.y);
+        Quaternion r;
+        long double tolerance = 0;
+        QuatError = false;
+        if (row.op == "mul") {
+            QuatMul(row.x, row.y, r);
+            // The product's own 2^-52 (see the arithmetic tests) and ε for each rounded operand.
+            tolerance = 4 * kEpsilon * Norm(row.x) * Norm(row.y);
+        } else if (row.op == "div") {
+            QuatDiv(row.x, row.y, r);
+            tolerance = 4 * kEpsilon * Norm(row.x) / Norm(row.y);
+        } else if (row.op == "pow") {
+            QuatPower(row.x, row.y, r);
+            tolerance = PowerTolerance(row.x, row.y, true);
+        } else {
+            bool found = false;
+            for (const auto& f : functions) {
+                if (row.op != f.op) continue;
+                f.function(row.x, r);
+                tolerance = FunctionTolerance(CaseOf(f.function), row.x, true);
+                found = true;
+            }
+            ASSERT_TRUE(found) << what;
+        }
+        ASSERT_FALSE(QuatError) << what;
+        ExpectNear(r, row.expected, tolerance, what);
+    }
+}
+
+// --- identities ------------------------------------------------------------------------------
+
+// Arguments for the identities: named ones, then a fixed sequence within ±2.
+std::vector<Quaternion> IdentityArguments()
+{
+    std::vector<Quaternion> arguments = {
+        kQ1, kQ2, kI, kJ, kK, {1, 0, 0, 1}, {-4, 0, 0, 0}, {-1, 0, 1e-10, 0}, {0.5, 0, 0, 1e-300},
+        {kQuarterPi, 0, 0, -kQuarterPi}, {3, 0.25, -0.5, 1}, {-2, 1, 1, 1},
+    };
+    Sequence seq{6};
+    for (int n = 0; n < 500; ++n) arguments.push_back(seq.Within(2));
+    return arguments;
+}
+
+TEST(QuaternionFunctionsIdentity, SquareRootSquaredGivesBackTheArgument)
+{
+    // √q·√q: each component of √q is off by at most e, the norm by 2e; the product turns that into
+    // 2·|√q|·2e and adds ε·|q| per component in its rounding (plus 80-bit terms).
+    for (const Quaternion& q : IdentityArguments()) {
+        const Quaternion root = Apply(QuatSqrt, q);
+        const long double e = FunctionTolerance(CaseOf(QuatSqrt), q);
+        ExpectNear(Product(root, root), q, 4 * Norm(root) * e + 2 * kEpsilon * Norm(q), "q = " + Text(q));
+    }
+}
+
+TEST(QuaternionFunctionsIdentity, ExponentialOfTheLogarithmGivesBackTheArgument)
+{
+    // ln q is off by 2e in norm, which exp turns into |q|·2e; exp adds its own tolerance.
+    for (const Quaternion& q : IdentityArguments()) {
+        QuatError = false;
+        const Quaternion l = Apply(QuatLn, q);
+        ASSERT_FALSE(QuatError) << q;
+        const long double e = FunctionTolerance(CaseOf(QuatLn), q);
+        ExpectNear(Apply(QuatExp, l), q, Norm(q) * 2 * e + FunctionTolerance(CaseOf(QuatExp), l), "q = " + Text(q));
+    }
+}
+
+TEST(QuaternionFunctionsIdentity, SineSquaredPlusCosineSquaredIsOne)
+{
+    // sin q and cos q are off by 2e in norm each; squaring doubles that times the norm, and the two
+    // products and their sum round once each.
+    for (const Quaternion& q : IdentityArguments()) {
+        const Quaternion s = Apply(QuatSin, q), c = Apply(QuatCos, q);
+        Quaternion sum;
+        QuatAdd(Product(s, s), Product(c, c), sum);
+        const long double eS = FunctionTolerance(CaseOf(QuatSin), q), eC = FunctionTolerance(CaseOf(QuatCos), q);
+        const long double squares = Norm(s) * Norm(s) + Norm(c) * Norm(c);
+        ExpectNear(sum, kOne, 4 * Norm(s) * eS + 4 * Norm(c) * eC + 4 * kEpsilon * squares, "q = " + Text(q));
+    }
+}
+
+TEST(QuaternionFunctionsIdentity, SquareAsAPowerIsTheProductWithItself)
+{
+    // F(z) = z² with F'(z) = 2z in the functions' tolerance; the product rounds once more.
+    for (const Quaternion& x : IdentityArguments()) {
+        const long double m = Norm(x);
+        const long double tolerance = 8 * kEpsilon * (m * m + 2 * m * (m + 1)) + 2 * kEpsilon * m * m;
+        ExpectNear(Power(x, {2, 0, 0, 0}), Product(x, x), tolerance, "x = " + Text(x));
+    }
+}
+
+TEST(QuaternionFunctionsIdentity, PowerOneIsTheBase)
+{
+    // The stored angle (π·ε at most) and modulus and the stored parts: well within 16ε.
+    for (const Quaternion& x : IdentityArguments()) {
+        if (Norm(x) == 0) continue;
+        ExpectNear(Power(x, {1, 0, 0, 0}), x, 16 * kEpsilon * (Norm(x) + 1), "x = " + Text(x));
+    }
+}
+
+// --- the real helpers and the argument ---------------------------------------------------------
 
 struct ArgCase {
     const char* name;
@@ -222,8 +596,6 @@ TEST_P(QuaternionFunctionsArg, IsThePrincipalArgument)
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsArg, testing::ValuesIn(kArgCases),
                          [](const auto& test) { return CaseName(test.param.name); });
-
-// --- real power and the hyperbolic pair -------------------------------------------------------
 
 struct RealPowerCase {
     const char* name;
@@ -273,58 +645,52 @@ TEST(QuaternionFunctionsHyperbolicPair, ComesFromOneExponential)
     EXPECT_EQ(SignOf(1e-4000L), 1);
 }
 
-// --- the flag of the undefined results -------------------------------------------------------
+// --- undefined results -----------------------------------------------------------------------
 
 struct FlagCase {
     const char* name;
-    Unary function;
-    Quaternion q;
+    std::function<void(Quaternion&)> operation;
     bool undefined;
 };
 
 const FlagCase kFlagCases[] = {
-    {"ln of 0", QuatLn, {0, 0, 0, 0}, true},
-    {"ln with a zero half where a equals d", QuatLn, {1, 0, 0, 1}, true},
-    {"ln with a zero half where b is minus c", QuatLn, {2, 3, -3, 2}, true},
-    {"ln with a zero half where a is minus d", QuatLn, {2, 3, 3, -2}, true},
-    {"ln of minus 1", QuatLn, {-1, 0, 0, 0}, false},
-    {"ln of a tiny value", QuatLn, {0x1p-1074, 0, 0, 0}, false},
-    {"tan at the double nearest pi/2", QuatTan, {kHalfPi, 0, 0, 0}, true},
-    {"tan with one undefined and one zero half", QuatTan, {kQuarterPi, 0, 0, -kQuarterPi}, true},
-    {"tan of 1", QuatTan, {1, 0, 0, 0}, false},
-    {"tanh at i times the double nearest pi/2", QuatTanh, {0, kHalfPi, 0, 0}, true},
-    {"tanh at j times the double nearest pi/2", QuatTanh, {0, 0, kHalfPi, 0}, true},
-    {"tanh of k", QuatTanh, kK, false},
+    {"ln of 0", [](Quaternion& r) { QuatLn(kZero, r); }, true},
+    {"ln of negative zeros", [](Quaternion& r) { QuatLn({-0.0, -0.0, -0.0, -0.0}, r); }, true},
+    {"ln of 1 plus k", [](Quaternion& r) { QuatLn({1, 0, 0, 1}, r); }, false},
+    {"ln of minus 1", [](Quaternion& r) { QuatLn({-1, 0, 0, 0}, r); }, false},
+    {"ln of a tiny value", [](Quaternion& r) { QuatLn({0x1p-1074, 0, 0, 0}, r); }, false},
+    {"ln of a tiny j part", [](Quaternion& r) { QuatLn({0, 0, 0x1p-1074, 0}, r); }, false},
+    // cos(2·kHalfPi) rounds to -1 in 80 bits and cosh of 0 or of 2e-20 to 1.
+    {"tan at the double nearest pi/2", [](Quaternion& r) { QuatTan({kHalfPi, 0, 0, 0}, r); }, true},
+    {"tan next to pi/2 with a tiny j part", [](Quaternion& r) { QuatTan({kHalfPi, 0, 1e-20, 0}, r); }, true},
+    {"tan of pi/4 minus pi/4 k", [](Quaternion& r) { QuatTan({kQuarterPi, 0, 0, -kQuarterPi}, r); }, false},
+    {"tan of 1", [](Quaternion& r) { QuatTan(kOne, r); }, false},
+    {"tanh at i times the double nearest pi/2", [](Quaternion& r) { QuatTanh({0, kHalfPi, 0, 0}, r); }, true},
+    {"tanh at k times the double nearest pi/2", [](Quaternion& r) { QuatTanh({0, 0, 0, kHalfPi}, r); }, true},
+    {"tanh of k", [](Quaternion& r) { QuatTanh(kK, r); }, false},
+    {"0 to the power 5i", [](Quaternion& r) { QuatPower(kZero, {0, 5, 0, 0}, r); }, true},
+    {"0 to the power j plus k", [](Quaternion& r) { QuatPower(kZero, {-0.0, 0, 1, 1}, r); }, true},
+    {"0 to the power 1 plus i", [](Quaternion& r) { QuatPower(kZero, {1, 1, 0, 0}, r); }, false},
+    {"0 to the power 0", [](Quaternion& r) { QuatPower(kZero, kZero, r); }, false},
+    {"Q1 to the power Q2", [](Quaternion& r) { QuatPower(kQ1, kQ2, r); }, false},
 };
 
 class QuaternionFunctionsFlag : public testing::TestWithParam<FlagCase> {};
 
-TEST_P(QuaternionFunctionsFlag, ReportsAnUndefinedHalf)
+TEST_P(QuaternionFunctionsFlag, ClearsItAndSetsItWhenUndefined)
 {
     for (const bool before : {false, true}) {
         QuatError = before;
-        Quaternion r{9, 9, 9, 9};
-        GetParam().function(GetParam().q, r);
+        const Quaternion untouched{9, 9, 9, 9};
+        Quaternion r = untouched;
+        GetParam().operation(r);
         EXPECT_EQ(QuatError, GetParam().undefined) << "flag before: " << before;
-        EXPECT_FALSE(Equal(r, Quaternion{9, 9, 9, 9})) << "the result is written all the same";
+        EXPECT_EQ(Equal(r, untouched), GetParam().undefined) << "an undefined result leaves r as it was";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsFlag, testing::ValuesIn(kFlagCases),
                          [](const auto& test) { return CaseName(test.param.name); });
-
-TEST(QuaternionFunctionsFlag, UndefinedHalfContributesZero)
-{
-    // 1 + k has the halves 0 (undefined) and 2 (ln 2): the result is ln 2 / 2 · (1 + k).
-    constexpr double kLn2 = 0.6931471805599453;
-    Quaternion r;
-    QuatLn({1, 0, 0, 1}, r);
-    EXPECT_TRUE(QuatError);
-    EXPECT_TRUE(Equal(r, Quaternion{kLn2 / 2, 0, 0, kLn2 / 2})) << r;
-    QuatTan({kQuarterPi, 0, 0, -kQuarterPi}, r);
-    EXPECT_TRUE(QuatError);
-    EXPECT_TRUE(Equal(r, Quaternion{0, 0, 0, 0})) << r;
-}
 
 TEST(QuaternionFunctionsFlag, OtherFunctionsLeaveItAlone)
 {
@@ -332,9 +698,10 @@ TEST(QuaternionFunctionsFlag, OtherFunctionsLeaveItAlone)
     for (const bool before : {false, true}) {
         Quaternion r;
         QuatError = before;
-        for (const Unary f : untouched) f(kQ1, r);
-        QuatPower(kQ1, kQ2, r);
-        QuatPower({0, 0, 0, 0}, {1, 0, 0, 0}, r);
+        for (const Unary f : untouched) {
+            f(kQ1, r);
+            f(kZero, r);
+        }
         EXPECT_EQ(QuatError, before);
     }
 }
@@ -348,39 +715,35 @@ struct FaultCase {
 };
 
 const FaultCase kFaultCases[] = {
-    {"exp of a half with real part 1000", [] { Apply(QuatExp, {1000, 0, 0, 0}); }, FaultKind::Overflow},
+    {"exp of real part 1000", [] { Apply(QuatExp, {1000, 0, 0, 0}); }, FaultKind::Overflow},
+    {"exp of 1000 plus k", [] { Apply(QuatExp, {1000, 0, 0, 1}); }, FaultKind::Overflow},
     {"exp beyond the 80-bit range", [] { Apply(QuatExp, {20000, 0, 0, 0}); }, FaultKind::Overflow},
+    {"vector norm beyond the double range", [] { Apply(QuatExp, {0, 1.5e308, 1.5e308, 0}); }, FaultKind::Overflow},
+    {"modulus beyond the double range", [] { Apply(QuatSqrt, {1.5e308, 1.5e308, 0, 0}); }, FaultKind::Overflow},
     {"2 to the 1e10 goes through the logarithm", [] { Power({2, 0, 0, 0}, {1e10, 0, 0, 0}); },
      FaultKind::Overflow},
-    {"second input to the power 1e10", [] { Power(kQ2, {1e10, -2, -1, 4}); }, FaultKind::Overflow},
+    {"second input to the power 1e10 minus 2i minus j plus 4k", [] { Power(kQ2, {1e10, -2, -1, 4}); },
+     FaultKind::Overflow},
     {"whole power beyond the 80-bit range", [] { Power({2, 0, 0, 0}, {20000, 0, 0, 0}); }, FaultKind::Overflow},
     {"sinh beyond the double range", [] { Apply(QuatSinh, {1000, 0, 0, 0}); }, FaultKind::Overflow},
     {"cosh with a reciprocal beyond the 80-bit range", [] { Apply(QuatCosh, {-11357.5, 0, 0, 0}); },
      FaultKind::Overflow},
-    {"sin with a hyperbolic argument beyond the 80-bit range", [] { Apply(QuatSin, {0, 20000, 0, 0}); },
+    {"sin with a hyperbolic argument beyond the 80-bit range", [] { Apply(QuatSin, {0, 0, 20000, 0}); },
      FaultKind::Overflow},
-    {"modulus beyond the double range", [] { Apply(QuatSqrt, {1.5e308, 1.5e308, 0, 0}); }, FaultKind::Overflow},
-    {"half beyond the double range", [] { Apply(QuatLn, {1e308, 0, 0, -1e308}); }, FaultKind::Overflow},
     {"sinh of minus 1e10", [] { Apply(QuatSinh, {-1e10, 0, 0, 0}); }, FaultKind::ZeroDivide},
     {"tanh of minus 1e10", [] { Apply(QuatTanh, {-1e10, 0, 0, 0}); }, FaultKind::ZeroDivide},
-    {"0 to the power minus 1", [] { Power({0, 0, 0, 0}, {-1, 0, 0, 0}); }, FaultKind::ZeroDivide},
-    {"0 to the power minus a half", [] { Power({0, 0, 0, 0}, {-0.5, 0, 0, 0}); }, FaultKind::ZeroDivide},
-    {"zero half to a negative power", [] { Power({1, 0, 0, 1}, {-2, 0, 0, 0}); }, FaultKind::ZeroDivide},
-    {"sin of a half with real part 1e19", [] { Apply(QuatSin, {1e19, 0, 0, 0}); }, FaultKind::InvalidOperation},
+    {"0 to the power minus 1", [] { Power(kZero, {-1, 0, 0, 0}); }, FaultKind::ZeroDivide},
+    {"0 to the power minus a half", [] { Power(kZero, {-0.5, 0, 0, 0}); }, FaultKind::ZeroDivide},
+    {"0 to the power minus 1 plus 2i", [] { Power(kZero, {-1, 2, 0, 0}); }, FaultKind::ZeroDivide},
+    {"sin of real part 1e19", [] { Apply(QuatSin, {1e19, 0, 0, 1}); }, FaultKind::InvalidOperation},
     {"cos at exactly minus 2^63", [] { Apply(QuatCos, {-0x1p63, 0, 0, 0}); }, FaultKind::InvalidOperation},
     {"tan doubles 2^62 to 2^63", [] { Apply(QuatTan, {0x1p62, 0, 0, 0}); }, FaultKind::InvalidOperation},
     {"sin just below 2^63", [] { Apply(QuatSin, {0x1.fffffffffffffp62, 0, 0, 0}); }, std::nullopt},
-    {"sinh of a half with imaginary part 1e19", [] { Apply(QuatSinh, {0, 1e19, 0, 0}); },
-     FaultKind::InvalidOperation},
+    {"sinh of a vector part 1e19", [] { Apply(QuatSinh, {0, 0, 6e18, 8e18}); }, FaultKind::InvalidOperation},
     // The sine and cosine come before the exponential that would overflow.
-    {"exp computes its sine first", [] { Apply(QuatExp, {1e4, 1e19, 0, 0}); }, FaultKind::InvalidOperation},
+    {"exp computes its sine first", [] { Apply(QuatExp, {1e4, 0, 1e19, 0}); }, FaultKind::InvalidOperation},
     {"angle times exponent reaches 2^63", [] { Power({-1, 0, 0, 0}, {1e19, 0, 0, 0}); },
      FaultKind::InvalidOperation},
-    // Halves z1 = 1e19 and z2 = 20000·i: the first half's fault comes first.
-    {"first half faults first", [] { Apply(QuatSin, {5e18, 10000, -10000, -5e18}); },
-     FaultKind::InvalidOperation},
-    // Halves z1 = 20000·i and z2 = 1e19.
-    {"second half is not reached", [] { Apply(QuatSin, {5e18, 10000, 10000, 5e18}); }, FaultKind::Overflow},
 };
 
 class QuaternionFunctionsFault : public testing::TestWithParam<FaultCase> {};
@@ -393,13 +756,11 @@ TEST_P(QuaternionFunctionsFault, RaisesTheFault)
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsFault, testing::ValuesIn(kFaultCases),
                          [](const auto& test) { return CaseName(test.param.name); });
 
-TEST(QuaternionFunctionsFault, FlagOfAnUndefinedFirstHalfIsSetBeforeTheSecondFaults)
+TEST(QuaternionFunctionsFault, PowerClearsTheFlagBeforeItFaults)
 {
-    // Halves z1 = 0 (no logarithm) and z2 = 1.5e308 + 1.5e308·i, whose modulus leaves the double range.
-    QuatError = false;
-    Quaternion r;
-    EXPECT_EQ(FaultOf([&] { QuatLn({7.5e307, 7.5e307, -7.5e307, 7.5e307}, r); }), FaultKind::Overflow);
-    EXPECT_TRUE(QuatError);
+    QuatError = true;
+    EXPECT_EQ(FaultOf([] { Power(kZero, {-1, 2, 0, 0}); }), FaultKind::ZeroDivide);
+    EXPECT_FALSE(QuatError);
 }
 
 TEST(QuaternionFunctionsFault, HyperbolicPairFaults)
@@ -414,37 +775,16 @@ TEST(QuaternionFunctionsFault, HyperbolicPairFaults)
 
 // --- agreement with std::complex on quaternions a + b·i ---------------------------------------
 
-using Reference = std::complex<long double> (*)(const std::complex<long double>&);
-
-struct ComplexCase {
-    const char* name;
-    Unary function;
-    Reference reference;
-};
-
-const ComplexCase kComplexCases[] = {
-    {"sqrt", QuatSqrt, [](const std::complex<long double>& z) { return std::sqrt(z); }},
-    {"exp", QuatExp, [](const std::complex<long double>& z) { return std::exp(z); }},
-    {"ln", QuatLn, [](const std::complex<long double>& z) { return std::log(z); }},
-    {"sin", QuatSin, [](const std::complex<long double>& z) { return std::sin(z); }},
-    {"cos", QuatCos, [](const std::complex<long double>& z) { return std::cos(z); }},
-    {"tan", QuatTan, [](const std::complex<long double>& z) { return std::tan(z); }},
-    {"sinh", QuatSinh, [](const std::complex<long double>& z) { return std::sinh(z); }},
-    {"cosh", QuatCosh, [](const std::complex<long double>& z) { return std::cosh(z); }},
-    {"tanh", QuatTanh, [](const std::complex<long double>& z) { return std::tanh(z); }},
-};
-
 // Parts 0 or at least 1/4 in magnitude: sinh near 0 comes from a difference of two halves and is
 // accurate only relative to 1, not to itself.
-const std::complex<double> kComplexArguments[] = {
+const std::complex<double> kStdComplexArguments[] = {
     {0.5, 0.75}, {-1.25, 2}, {3, -0.5}, {-2.5, -1.5}, {1, 0}, {-1.75, 0}, {0, 1.5},
     {0, -0.25}, {4.5, 3.25}, {0.3, -4}, {-3, -3}, {5, -1}, {-0.5, 0}, {20, 0.5},
 };
 
 // Within ulps of the modulus of the reference value: each part carries the roundings of a
 // stored argument or modulus and of its own product.
-void ExpectCloseToReference(const Quaternion& r, std::complex<long double> expected, double ulps,
-                            const std::string& what)
+void ExpectCloseToStdComplex(const Quaternion& r, C expected, double ulps, const std::string& what)
 {
     const double tolerance = ulps * 0x1p-52 * static_cast<double>(std::abs(expected));
     EXPECT_NEAR(r.a, static_cast<double>(expected.real()), tolerance) << what;
@@ -453,31 +793,30 @@ void ExpectCloseToReference(const Quaternion& r, std::complex<long double> expec
     EXPECT_EQ(r.d, 0) << what;
 }
 
-class QuaternionFunctionsComplex : public testing::TestWithParam<ComplexCase> {};
+class QuaternionFunctionsStdComplex : public testing::TestWithParam<FunctionCase> {};
 
-TEST_P(QuaternionFunctionsComplex, AgreesWithStdComplexWithoutJAndK)
+TEST_P(QuaternionFunctionsStdComplex, AgreesWithoutJAndK)
 {
-    for (const std::complex<double> z : kComplexArguments) {
+    for (const std::complex<double> z : kStdComplexArguments) {
         Quaternion r;
         GetParam().function({z.real(), z.imag(), 0, 0}, r);
-        ExpectCloseToReference(r, GetParam().reference(std::complex<long double>(z)), 1,
-                               "z = " + std::to_string(z.real()) + " + " + std::to_string(z.imag()) + "i");
+        ExpectCloseToStdComplex(r, GetParam().value(C(z)), 1,
+                                "z = " + std::to_string(z.real()) + " + " + std::to_string(z.imag()) + "i");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsComplex, testing::ValuesIn(kComplexCases),
+INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsStdComplex, testing::ValuesIn(kFunctionCases),
                          [](const auto& test) { return CaseName(test.param.name); });
 
-TEST(QuaternionFunctionsComplex, PowerAgreesWithStdComplexWithoutJAndK)
+TEST(QuaternionFunctionsStdComplex, PowerAgreesWithoutJAndK)
 {
     for (const double w : {3.0, -2.0, 0.5, 2.5, -1.25, 7.0}) {
-        for (const std::complex<double> z : kComplexArguments) {
+        for (const std::complex<double> z : kStdComplexArguments) {
             const Quaternion r = Power({z.real(), z.imag(), 0, 0}, {w, 0, 0, 0});
             // The stored argument and modulus carry half an ulp each, which the exponent multiplies.
-            ExpectCloseToReference(r, std::pow(std::complex<long double>(z), static_cast<long double>(w)),
-                                   1 + 2 * std::fabs(w),
-                                   "z = " + std::to_string(z.real()) + " + " + std::to_string(z.imag())
-                                       + "i, w = " + std::to_string(w));
+            ExpectCloseToStdComplex(r, std::pow(C(z), static_cast<long double>(w)), 1 + 2 * std::fabs(w),
+                                    "z = " + std::to_string(z.real()) + " + " + std::to_string(z.imag())
+                                        + "i, w = " + std::to_string(w));
         }
     }
 }

@@ -331,9 +331,9 @@ private slots:
         const QStringList expected = RowTexts(RunFor(DefaultTexts()));
         RunButton(*form)->click();
         QCOMPARE(ListRows(*form), expected);
-        QCOMPARE(ListRows(*form).size(), 38);
+        QCOMPARE(ListRows(*form).size(), 39);
         QCOMPARE(ListRows(*form)[1], QStringLiteral("Quaternion 1\t1 -2 ·i -1 ·j +4 ·k"));
-        QCOMPARE(ListRows(*form)[13], QStringLiteral("Quaternion Q1"));
+        QCOMPARE(ListRows(*form)[14], QStringLiteral("Quaternion Q1"));
         RunButton(*form)->click();
         QCOMPARE(ListRows(*form), expected);
     }
@@ -347,7 +347,7 @@ private slots:
             << QStringList{"0", "0", "0", "0", "-1", "2", "0", "0"} << 10
             << QStringLiteral("Gleitkommadivision durch Null.");
         QTest::newRow("power beyond the double range")
-            << QStringList{"10000000000", "-2", "-1", "4", "3", "1", "-1", "1"} << 11
+            << QStringList{"10000000000", "-2", "-1", "4", "3", "1", "-1", "1"} << 12
             << QStringLiteral("Gleitkommaüberlauf.");
     }
 
@@ -369,7 +369,7 @@ private slots:
         // The window works as before.
         SetFields(*form, DefaultTexts());
         QVERIFY(!ClickAndCloseMessage(*form).shown);
-        QCOMPARE(ListRows(*form).size(), 38);
+        QCOMPARE(ListRows(*form).size(), 39);
     }
 
     void faultWhileReadingAFieldKeepsThePreviousRows()
