@@ -113,7 +113,7 @@ const RunCase kRunCases[] = {
     {"RootOfMinusOne", {"-1", "0", "0", "0"}, nullptr},
     {"ThirdsAndSevenths", {"1/3", "-2/7", "PI", "É", "0,1", "1E", "SQRT(2)", "-1/9"}, nullptr},
     {"ZeroQuotientFaults", {"0", "0", "0", "0", "-1", "2", "0", "0"}, "Gleitkommadivision durch Null."},
-    {"OverflowAfterTenRows", {"10000000000"}, "Gleitkommaüberlauf."},
+    {"OverflowOfTheTenBillionField", {"10000000000"}, "Gleitkommaüberlauf."},
     {"FaultWhileAFieldIsRead", {"1" + std::string(309, '0')}, "Gleitkommaüberlauf."},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, CliJsonRun, testing::ValuesIn(kRunCases), NameField());
@@ -121,15 +121,15 @@ INSTANTIATE_TEST_SUITE_P(Fields, CliJsonRun, testing::ValuesIn(kRunCases), NameF
 TEST(CliJsonRun, ShapeOfTheDefaultList)
 {
     const json document = json::parse(RunCli({"--json"}).out);
-    EXPECT_EQ(document.at("rows").size(), 38u);
+    EXPECT_EQ(document.at("rows").size(), 39u);
     EXPECT_EQ(document["rows"][0], json({{"kind", "empty"}}));
     EXPECT_EQ(document["rows"][1], json({{"kind", "result"},
                                          {"label", "Quaternion 1"},
                                          {"text", "1 -2 ·i -1 ·j +4 ·k"},
                                          {"value", {1.0, -2.0, -1.0, 4.0}}}));
-    EXPECT_EQ(document["rows"][13], json({{"kind", "heading"}, {"text", "Quaternion Q1"}}));
-    // Product Q1·Q2 of the default fields, worked out by hand: -8i - 10j + 10k.
-    EXPECT_EQ(document["rows"][7]["value"], json({0.0, -8.0, -10.0, 10.0}));
+    EXPECT_EQ(document["rows"][14], json({{"kind", "heading"}, {"text", "Quaternion Q1"}}));
+    // The Hamilton product Q1·Q2 of the default fields, worked out by hand: -2i + 2j + 16k.
+    EXPECT_EQ(document["rows"][7]["value"], json({0.0, -2.0, 2.0, 16.0}));
 }
 
 TEST(CliJsonRun, NegativeZeroKeepsItsSign)
