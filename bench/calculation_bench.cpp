@@ -3,10 +3,14 @@
 
 #include "calculator/calculation.h"
 
+using namespace quaternionen;
+
 static void DefaultCalculationRun(benchmark::State& state)
 {
+    const std::array<std::string, 8> texts = DefaultFieldTexts();
+    Session session;
     for (auto _ : state) {
-        CalculationResult result = RunCalculation(DefaultFieldTexts);
+        CalculationResult result = RunCalculation(session, texts);
         benchmark::DoNotOptimize(result);
     }
 }

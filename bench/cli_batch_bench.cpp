@@ -29,6 +29,8 @@
 #include "bench/corpus.h"
 #include "interpreter/interpreter.h"
 
+using namespace quaternionen;
+
 namespace {
 
 // ---------------------------------------------------------------------------------------------
@@ -66,8 +68,9 @@ int RunInProcess(const char* path, bool evaluate)
 {
     const std::vector<std::string> texts = LoadLines(path);
     double sum = 0;
+    Session session;
     if (evaluate)
-        for (const std::string& text : texts) sum += EvaluateExpression(text, 1.0);
+        for (const std::string& text : texts) sum += EvaluateExpression(session, text, 1.0).value;
     std::printf("%zu texts: checksum %g\n", texts.size(), sum);
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "core/runtime.h"
 #include "interpreter/interpreter.h"
 
+using namespace quaternionen;
+
 namespace {
 
 constexpr std::size_t kFieldLength = 32767;
@@ -56,8 +58,9 @@ std::vector<std::pair<std::string, std::string>> HostileTexts()
 void Evaluate(benchmark::State& state, const std::string& text)
 {
     for (auto _ : state) {
+        Session session;
         try {
-            benchmark::DoNotOptimize(EvaluateExpression(text, 1.0));
+            benchmark::DoNotOptimize(EvaluateExpression(session, text, 1.0));
         } catch (const FloatFault&) {
         }
     }

@@ -22,11 +22,20 @@
 #include "bench/corpus.h"
 #include "interpreter/interpreter.h"
 
+using namespace quaternionen;
+
 namespace {
+
+// Every text in a fresh session, as a one-shot evaluator sees it.
+Evaluation OursWithCode(const Text& text)
+{
+    Session session;
+    return EvaluateExpression(session, text.ours, 1.0);
+}
 
 double Ours(const Text& text)
 {
-    return EvaluateExpression(text.ours, 1.0);
+    return OursWithCode(text).value;
 }
 
 double Floor(const Text& text)
@@ -68,11 +77,11 @@ int Disagreements(const std::vector<Text>& corpus, Peer& peer)
 {
     int count = 0;
     for (const Text& text : corpus) {
-        const double ours = Ours(text);
+        const Evaluation ours = OursWithCode(text);
         const double theirs = peer(text);
-        if (EvalError != 0) continue;  // our language's guards replaced a value; the peer has none
-        if (std::fabs(ours - theirs) > 1e-9 * std::max(1.0, std::fabs(theirs))) {
-            if (count < 5) std::printf("  differ: %s -> %.17g vs %.17g\n", text.ours.c_str(), ours, theirs);
+        if (ours.code != 0) continue;  // our language's guards replaced a value; the peer has none
+        if (std::fabs(ours.value - theirs) > 1e-9 * std::max(1.0, std::fabs(theirs))) {
+            if (count < 5) std::printf("  differ: %s -> %.17g vs %.17g\n", text.ours.c_str(), ours.value, theirs);
             ++count;
         }
     }

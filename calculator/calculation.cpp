@@ -1,59 +1,70 @@
 #include "calculator/calculation.h"
 
 #include "calculator/format.h"
-#include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
+
+namespace quaternionen {
 
 namespace {
 
 constexpr char kTab = '\t';
 constexpr double kFieldX = 1.0;
 
-using BinaryOperation = void (*)(const Quaternion&, const Quaternion&, Quaternion&);
-using UnaryOperation = void (*)(const Quaternion&, Quaternion&);
+// Every row's operation says whether its result is defined; an undefined result leaves the row out.
+using BinaryOperation = bool (*)(const Quaternion&, const Quaternion&, Quaternion&);
+using UnaryOperation = bool (*)(const Quaternion&, Quaternion&);
 
-// Whether an undefined result (QuatError) leaves the row out.
-enum class Undefined { Impossible, SkipsRow };
+template <void (*Operation)(const Quaternion&, const Quaternion&, Quaternion&)>
+bool AlwaysDefined(const Quaternion& x, const Quaternion& y, Quaternion& r)
+{
+    Operation(x, y, r);
+    return true;
+}
+
+template <void (*Operation)(const Quaternion&, Quaternion&)>
+bool AlwaysDefined(const Quaternion& q, Quaternion& r)
+{
+    Operation(q, r);
+    return true;
+}
 
 struct PairRow {
     const char* label;
     BinaryOperation operation;
     bool secondFirst;  // operands (Q2, Q1) instead of (Q1, Q2)
-    Undefined undefined;
 };
 
 // The results of both quaternions together, in list order.
 constexpr PairRow kPairRows[] = {
-    {"Summe Q1+Q2", QuatAdd, false, Undefined::Impossible},
-    {"Differenz Q1-Q2", QuatSub, false, Undefined::Impossible},
-    {"Differenz Q2-Q1", QuatSub, true, Undefined::Impossible},
-    {"Produkt Q1\xB7Q2", QuatMul, false, Undefined::Impossible},
-    {"Produkt Q2\xB7Q1", QuatMul, true, Undefined::Impossible},
-    {"Quotient Q1/Q2", QuatDiv, false, Undefined::SkipsRow},
-    {"Quotient Q2/Q1", QuatDiv, true, Undefined::SkipsRow},
-    {"Potenz Q1^Q2", QuatPower, false, Undefined::SkipsRow},
-    {"Potenz Q2^Q1", QuatPower, true, Undefined::SkipsRow},
+    {"Summe Q1+Q2", AlwaysDefined<QuatAdd>, false},
+    {"Differenz Q1-Q2", AlwaysDefined<QuatSub>, false},
+    {"Differenz Q2-Q1", AlwaysDefined<QuatSub>, true},
+    {"Produkt Q1\xB7Q2", AlwaysDefined<QuatMul>, false},
+    {"Produkt Q2\xB7Q1", AlwaysDefined<QuatMul>, true},
+    {"Quotient Q1/Q2", QuatDiv, false},
+    {"Quotient Q2/Q1", QuatDiv, true},
+    {"Potenz Q1^Q2", QuatPower, false},
+    {"Potenz Q2^Q1", QuatPower, true},
 };
 
 struct SingleRow {
     const char* label;
     UnaryOperation operation;
-    Undefined undefined;
 };
 
 // The results of one quaternion, in list order under its heading.
 constexpr SingleRow kSingleRows[] = {
-    {"Betrag", QuatAbs, Undefined::Impossible},
-    {"Quadrat", QuatSquare, Undefined::Impossible},
-    {"Quadratwurzel", QuatSqrt, Undefined::Impossible},
-    {"Potenz e^Q", QuatExp, Undefined::Impossible},
-    {"Logarithmus ln Q", QuatLn, Undefined::SkipsRow},
-    {"Sinus", QuatSin, Undefined::Impossible},
-    {"Kosinus", QuatCos, Undefined::Impossible},
-    {"Tangens", QuatTan, Undefined::SkipsRow},
-    {"Sinus hyperbolicus", QuatSinh, Undefined::Impossible},
-    {"Kosinus hyperbolicus", QuatCosh, Undefined::Impossible},
-    {"Tangens hyperbolicus", QuatTanh, Undefined::SkipsRow},
+    {"Betrag", AlwaysDefined<QuatAbs>},
+    {"Quadrat", AlwaysDefined<QuatSquare>},
+    {"Quadratwurzel", AlwaysDefined<QuatSqrt>},
+    {"Potenz e^Q", AlwaysDefined<QuatExp>},
+    {"Logarithmus ln Q", QuatLn},
+    {"Sinus", AlwaysDefined<QuatSin>},
+    {"Kosinus", AlwaysDefined<QuatCos>},
+    {"Tangens", QuatTan},
+    {"Sinus hyperbolicus", AlwaysDefined<QuatSinh>},
+    {"Kosinus hyperbolicus", AlwaysDefined<QuatCosh>},
+    {"Tangens hyperbolicus", QuatTanh},
 };
 
 void AddEmptyRow(std::vector<ResultRow>& rows)
@@ -66,13 +77,6 @@ void AddHeadingRow(std::vector<ResultRow>& rows, const std::string& text)
     rows.push_back({text, false, {}});
 }
 
-void AddRowUnlessUndefined(std::vector<ResultRow>& rows, const char* label, Undefined undefined,
-                           const Quaternion& value)
-{
-    if (undefined == Undefined::SkipsRow && QuatError) return;
-    AddResultRow(rows, label, value);
-}
-
 // Appends the whole list; a fault leaves the rows appended so far.
 void AppendResultRows(const Quaternion& q1, const Quaternion& q2, std::vector<ResultRow>& rows)
 {
@@ -82,11 +86,8 @@ void AppendResultRows(const Quaternion& q1, const Quaternion& q2, std::vector<Re
     AddResultRow(rows, "Quaternion 2", q2);
     AddEmptyRow(rows);
     for (const PairRow& row : kPairRows) {
-        if (row.secondFirst)
-            row.operation(q2, q1, r);
-        else
-            row.operation(q1, q2, r);
-        AddRowUnlessUndefined(rows, row.label, row.undefined, r);
+        const bool defined = row.secondFirst ? row.operation(q2, q1, r) : row.operation(q1, q2, r);
+        if (defined) AddResultRow(rows, row.label, r);
     }
     const Quaternion* const operands[] = {&q1, &q2};
     const char* const headings[] = {"Quaternion Q1", "Quaternion Q2"};
@@ -94,61 +95,19 @@ void AppendResultRows(const Quaternion& q1, const Quaternion& q2, std::vector<Re
         AddEmptyRow(rows);
         AddHeadingRow(rows, headings[n]);
         for (const SingleRow& row : kSingleRows) {
-            row.operation(*operands[n], r);
-            AddRowUnlessUndefined(rows, row.label, row.undefined, r);
+            if (row.operation(*operands[n], r)) AddResultRow(rows, row.label, r);
         }
     }
 }
 
 }  // namespace
 
-double ReadInput(const std::string& text)
+std::array<std::string, 8> DefaultFieldTexts()
 {
-    std::string prepared = text;
-    for (char& c : prepared) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c == ',') c = '.';
-    }
-    EvalError = kEvalOk;
-    const auto value = EvaluateExpression(prepared, kFieldX);
-    if (EvalError != kEvalOk) return 0.0;
-    return Store(value);
+    return {"1", "-2", "-1", "4", "3", "1", "-1", "1"};
 }
 
-void AddResultRow(std::vector<ResultRow>& rows, const std::string& label, const Quaternion& value)
-{
-    rows.push_back({label + kTab + QuaternionText(value), true, value});
-}
-
-CalculationResult RunCalculation(const std::array<std::string, 8>& texts)
-{
-    CalculationResult result;
-    Quaternion q1, q2;
-    try {
-        q1.a = ReadInput(texts[0]);
-        q1.b = ReadInput(texts[1]);
-        q1.c = ReadInput(texts[2]);
-        q1.d = ReadInput(texts[3]);
-        q2.a = ReadInput(texts[4]);
-        q2.b = ReadInput(texts[5]);
-        q2.c = ReadInput(texts[6]);
-        q2.d = ReadInput(texts[7]);
-    } catch (const FloatFault& fault) {
-        result.fault = fault.kind;
-        return result;
-    }
-    // The list is cleared only once every field has been read.
-    result.listReplaced = true;
-    try {
-        AppendResultRows(q1, q2, result.rows);
-    } catch (const FloatFault& fault) {
-        result.fault = fault.kind;
-    }
-    return result;
-}
-
-Evaluation ReadField(quaternionen::Session& session, const std::string& text,
-                     const quaternionen::CancelToken* cancel)
+Evaluation ReadField(Session& session, const std::string& text, const CancelToken* cancel)
 {
     std::string prepared = text;
     for (char& c : prepared) {
@@ -158,14 +117,40 @@ Evaluation ReadField(quaternionen::Session& session, const std::string& text,
     return EvaluateExpression(session, prepared, kFieldX, cancel);
 }
 
-CalculationResult RunCalculation(quaternionen::Session& session, const std::array<std::string, 8>& texts,
-                                 const quaternionen::CancelToken*)
+double ReadInput(Session& session, const std::string& text, const CancelToken* cancel)
 {
-    P = session.P;
-    RandomState = session.RandomState;
-    CalculationResult result = RunCalculation(texts);
-    session.P = P;
-    session.RandomState = RandomState;
+    const Evaluation field = ReadField(session, text, cancel);
+    return field.code == kEvalOk ? Store(field.value) : 0.0;
+}
+
+void AddResultRow(std::vector<ResultRow>& rows, const std::string& label, const Quaternion& value)
+{
+    rows.push_back({label + kTab + QuaternionText(value), true, value});
+}
+
+CalculationResult RunCalculation(Session& session, const std::array<std::string, 8>& texts,
+                                 const CancelToken* cancel)
+{
+    CalculationResult result;
+    std::array<double, 8> values;
+    try {
+        for (std::size_t i = 0; i < texts.size(); ++i) values[i] = ReadInput(session, texts[i], cancel);
+    } catch (const FloatFault& fault) {
+        result.fault = fault.kind;
+        return result;
+    } catch (const Cancelled&) {
+        result.cancelled = true;
+        return result;
+    }
+    const Quaternion q1{values[0], values[1], values[2], values[3]};
+    const Quaternion q2{values[4], values[5], values[6], values[7]};
+    // The list is cleared only once every field has been read.
+    result.listReplaced = true;
+    try {
+        AppendResultRows(q1, q2, result.rows);
+    } catch (const FloatFault& fault) {
+        result.fault = fault.kind;
+    }
     return result;
 }
 
@@ -182,3 +167,5 @@ std::string RawRowText(const ResultRow& row)
     }
     return text;
 }
+
+}  // namespace quaternionen

@@ -10,6 +10,8 @@
 #include "quaternion/quaternion.h"
 #include "core/runtime.h"
 
+namespace quaternionen {
+
 struct ResultRow {
     std::string text;  // Windows-1252: empty, a heading, or label + TAB + value text
     bool hasValue = false;
@@ -28,27 +30,24 @@ struct CalculationResult {
 // components separated by blanks, each as ShortestText; any other row as its text.
 std::string RawRowText(const ResultRow& row);
 
-inline const std::array<std::string, 8> DefaultFieldTexts = {"1", "-2", "-1", "4", "3", "1", "-1", "1"};
-
-// The value of one field: ASCII letters upper-cased, "," read as ".", evaluated with X = 1; a text
-// the interpreter rejects counts as 0. A floating-point fault of the evaluation passes on.
-double ReadInput(const std::string& text);
+// The texts the eight fields hold at start: Q1 = 1 - 2i - j + 4k, Q2 = 3 + i - j + k.
+std::array<std::string, 8> DefaultFieldTexts();
 
 // One field read as the run reads it (ASCII letters upper-cased, "," as ".", X = 1), with the
-// evaluation's code and error position; the run counts a field with a nonzero code as 0. A fault
-// or a cancel passes on.
-Evaluation ReadField(quaternionen::Session& session, const std::string& text,
-                     const quaternionen::CancelToken* cancel = nullptr);
+// evaluation's code and error position. A fault or a cancel passes on.
+Evaluation ReadField(Session& session, const std::string& text, const CancelToken* cancel = nullptr);
+
+// The value of one field as the run takes it: a text the interpreter rejects counts as 0.
+double ReadInput(Session& session, const std::string& text, const CancelToken* cancel = nullptr);
 
 // Appends label + TAB + the quaternion's text as the last row.
 void AddResultRow(std::vector<ResultRow>& rows, const std::string& label, const Quaternion& value);
 
-// Texts are the eight fields eq1..eq8 in Windows-1252. Faults do not escape: they end the run and
-// are reported in the result.
-CalculationResult RunCalculation(const std::array<std::string, 8>& texts);
+// The run behind "Berechnung"; texts are the eight fields eq1..eq8 in Windows-1252. P and the
+// random state carry over in the session from field to field and run to run. Faults do not escape:
+// they end the run and are reported in the result. A cancel through the token ends it with
+// `cancelled` and no rows; the session keeps what the run changed before it, as after a fault.
+CalculationResult RunCalculation(Session& session, const std::array<std::string, 8>& texts,
+                                 const CancelToken* cancel = nullptr);
 
-// The run in a session: P and the random state carry over from field to field and run to run. A
-// cancel through the token ends it with `cancelled` and no rows; the session keeps what the run
-// changed before it, as after a fault.
-CalculationResult RunCalculation(quaternionen::Session& session, const std::array<std::string, 8>& texts,
-                                 const quaternionen::CancelToken* cancel = nullptr);
+}  // namespace quaternionen

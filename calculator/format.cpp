@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+namespace quaternionen {
+
 namespace {
 
 // Digits the conversions keep before they round to the digits they show.
@@ -215,3 +217,5 @@ std::string QuaternionText(const Quaternion& q)
     if (!t.empty() && t.front() == ' ') t.erase(0, 1);
     return t;
 }
+
+}  // namespace quaternionen

@@ -7,6 +7,8 @@
 
 #include "quaternion/quaternion.h"
 
+namespace quaternionen {
+
 // The run-time's fixed-form conversion: |x| rounded half up to `decimals` decimals (after the
 // 18-digit rounding below), a "-" for a negative sign, "." as the point, blanks on the left up to
 // `width` characters.
@@ -39,3 +41,5 @@ std::string FormatComponent(long double x);
 
 // The whole quaternion, zero components left out ("1 -2 ·i -1 ·j +4 ·k", "0").
 std::string QuaternionText(const Quaternion& q);
+
+}  // namespace quaternionen

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace quaternionen {
+
 namespace {
 
 // Code points of the bytes 0x80..0x9F; the five unassigned bytes map to the C1 controls.
@@ -170,3 +172,5 @@ std::string Cp1252ToUtf8Bytewise(std::string_view cp1252)
     for (char c : cp1252) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
     return out;
 }
+
+}  // namespace quaternionen

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace quaternionen {
+
 // Text that is not valid UTF-8 is taken as Windows-1252 bytes as it stands; a character that
 // Windows-1252 cannot hold becomes "?", which is no operator of the expression language.
 std::string Utf8ToCp1252(std::string_view utf8);
@@ -21,3 +23,5 @@ void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252);
 // conversions must agree with.
 std::string Utf8ToCp1252Bytewise(std::string_view utf8);
 std::string Cp1252ToUtf8Bytewise(std::string_view cp1252);
+
+}  // namespace quaternionen

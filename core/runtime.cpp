@@ -3,6 +3,8 @@
 #include <cfenv>
 #include <cmath>
 
+namespace quaternionen {
+
 namespace {
 
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
@@ -115,3 +117,5 @@ long double RoundWhole(long double x)
     // The default rounding mode is to nearest, ties to even, and nothing here changes it.
     return nearbyintl(Checked(x));
 }
+
+}  // namespace quaternionen

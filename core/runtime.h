@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace quaternionen {
+
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the 80-bit extended type with a 64-bit mantissa");
 static_assert(std::numeric_limits<double>::is_iec559);
@@ -73,3 +75,5 @@ std::int64_t RoundToInt64(long double x);  // to nearest, ties to even
 std::int64_t TruncToInt64(long double x);  // toward zero
 // Round to the nearest whole number, ties to even, staying in 80 bits.
 long double RoundWhole(long double x);
+
+}  // namespace quaternionen

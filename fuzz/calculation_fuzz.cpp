@@ -10,6 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::array<std::string, 8> texts;
+    quaternionen::Session session;  // every input starts afresh, so a saved input reproduces
     std::size_t field = 0;
     for (std::size_t i = 0; i < size; ++i) {
         const char c = static_cast<char>(data[i]);
@@ -19,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             texts[field] += c;
         }
     }
-    RunCalculation(texts);
+    quaternionen::RunCalculation(session, texts);
     return 0;
 }

@@ -10,9 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    quaternionen::Session session;  // every input starts afresh, so a saved input reproduces
     try {
-        EvaluateExpression(text, 1.0);
-    } catch (const FloatFault&) {
+        quaternionen::EvaluateExpression(session, text, 1.0);
+    } catch (const quaternionen::FloatFault&) {
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "interpreter/special_builtins.h"
 
+namespace quaternionen {
+
 static_assert(BuiltinNames.size() == 358);
 
 // Every code is where its name first occurs: no name hides behind an earlier one.
@@ -41,9 +43,6 @@ static_assert(PositionOfName("ARCCOT") == kArccot && PositionOfName("ARCSEC") ==
 static_assert(PositionOfName("DIGAMMA") == kDigamma && PositionOfName("TIME") == kTime);
 static_assert(PositionOfName("ARCCSC") == kArccsc);
 
-std::uint32_t RandomState = 0;
-std::array<std::string, 5> UserFunctionTexts;
-
 namespace {
 
 char CharAt(const ParserState& state, std::int32_t pos)
@@ -52,65 +51,65 @@ char CharAt(const ParserState& state, std::int32_t pos)
 }
 
 // The computation selected by a code at which a name begins.
-double ComputeBuiltin(FunctionCode code, double x)
+double ComputeBuiltin(EvalContext& ctx, FunctionCode code, double x)
 {
     switch (code) {
-    case kSqr: return BuiltinSqr(x);
+    case kSqr: return BuiltinSqr(ctx, x);
     case kSqrt:
-    case kWurzel: return BuiltinSqrt(x);
+    case kWurzel: return BuiltinSqrt(ctx, x);
     case kWurzel3:
-    case kW3: return BuiltinWurzel3(x);
+    case kW3: return BuiltinWurzel3(ctx, x);
     case kWurzel4:
-    case kW4: return BuiltinWurzel4(x);
-    case kWp: return BuiltinWp(x);
+    case kW4: return BuiltinWurzel4(ctx, x);
+    case kWp: return BuiltinWp(ctx, x);
     case kExp:
-    case kEhoch: return BuiltinExp(x);
-    case kExpp: return BuiltinExpp(x);
-    case kLn: return BuiltinLn(x);
-    case kLg: return BuiltinLg(x);
-    case kLd: return BuiltinLd(x);
-    case kLog: return BuiltinLog(x);
-    case kAbs: return BuiltinAbs(x);
-    case kInt: return BuiltinInt(x);
-    case kFrac: return BuiltinFrac(x);
+    case kEhoch: return BuiltinExp(ctx, x);
+    case kExpp: return BuiltinExpp(ctx, x);
+    case kLn: return BuiltinLn(ctx, x);
+    case kLg: return BuiltinLg(ctx, x);
+    case kLd: return BuiltinLd(ctx, x);
+    case kLog: return BuiltinLog(ctx, x);
+    case kAbs: return BuiltinAbs(ctx, x);
+    case kInt: return BuiltinInt(ctx, x);
+    case kFrac: return BuiltinFrac(ctx, x);
     case kSgn:
-    case kVorzeichen: return BuiltinSgn(x);
-    case kHeaviside: return BuiltinHeaviside(x);
+    case kVorzeichen: return BuiltinSgn(ctx, x);
+    case kHeaviside: return BuiltinHeaviside(ctx, x);
 
-    case kSin: return BuiltinSin(x);
-    case kCos: return BuiltinCos(x);
-    case kTan: return BuiltinTan(x);
-    case kCot: return BuiltinCot(x);
-    case kSec: return BuiltinSec(x);
-    case kCsc: return BuiltinCsc(x);
-    case kSinw: return BuiltinSinw(x);
-    case kCosw: return BuiltinCosw(x);
-    case kTanw: return BuiltinTanw(x);
-    case kCotw: return BuiltinCotw(x);
-    case kArcsin: return BuiltinArcsin(x);
-    case kArccos: return BuiltinArccos(x);
-    case kArctan: return BuiltinArctan(x);
-    case kArccot: return BuiltinArccot(x);
-    case kArcsec: return BuiltinArcsec(x);
-    case kArccsc: return BuiltinArccsc(x);
-    case kArctanw: return BuiltinArctanw(x);
-    case kArcsinw: return BuiltinArcsinw(x);
-    case kSinh: return BuiltinSinh(x);
-    case kCosh: return BuiltinCosh(x);
-    case kTanh: return BuiltinTanh(x);
-    case kArsinh: return BuiltinArsinh(x);
-    case kArcosh: return BuiltinArcosh(x);
-    case kArtanh: return BuiltinArtanh(x);
+    case kSin: return BuiltinSin(ctx, x);
+    case kCos: return BuiltinCos(ctx, x);
+    case kTan: return BuiltinTan(ctx, x);
+    case kCot: return BuiltinCot(ctx, x);
+    case kSec: return BuiltinSec(ctx, x);
+    case kCsc: return BuiltinCsc(ctx, x);
+    case kSinw: return BuiltinSinw(ctx, x);
+    case kCosw: return BuiltinCosw(ctx, x);
+    case kTanw: return BuiltinTanw(ctx, x);
+    case kCotw: return BuiltinCotw(ctx, x);
+    case kArcsin: return BuiltinArcsin(ctx, x);
+    case kArccos: return BuiltinArccos(ctx, x);
+    case kArctan: return BuiltinArctan(ctx, x);
+    case kArccot: return BuiltinArccot(ctx, x);
+    case kArcsec: return BuiltinArcsec(ctx, x);
+    case kArccsc: return BuiltinArccsc(ctx, x);
+    case kArctanw: return BuiltinArctanw(ctx, x);
+    case kArcsinw: return BuiltinArcsinw(ctx, x);
+    case kSinh: return BuiltinSinh(ctx, x);
+    case kCosh: return BuiltinCosh(ctx, x);
+    case kTanh: return BuiltinTanh(ctx, x);
+    case kArsinh: return BuiltinArsinh(ctx, x);
+    case kArcosh: return BuiltinArcosh(ctx, x);
+    case kArtanh: return BuiltinArtanh(ctx, x);
 
-    case kGauss: return BuiltinGauss(x);
-    case kGsumme: return BuiltinGsumme(x);
-    case kMcarlo: return BuiltinMcarlo(x);
-    case kTime: return BuiltinTime(x);
-    case kF1: return BuiltinUserFunction(1, x);
-    case kF2: return BuiltinUserFunction(2, x);
-    case kF3: return BuiltinUserFunction(3, x);
-    case kF4: return BuiltinUserFunction(4, x);
-    case kF5: return BuiltinUserFunction(5, x);
+    case kGauss: return BuiltinGauss(ctx, x);
+    case kGsumme: return BuiltinGsumme(ctx, x);
+    case kMcarlo: return BuiltinMcarlo(ctx, x);
+    case kTime: return BuiltinTime(ctx, x);
+    case kF1: return BuiltinUserFunction(ctx, 1, x);
+    case kF2: return BuiltinUserFunction(ctx, 2, x);
+    case kF3: return BuiltinUserFunction(ctx, 3, x);
+    case kF4: return BuiltinUserFunction(ctx, 4, x);
+    case kF5: return BuiltinUserFunction(ctx, 5, x);
 
     case kSi:
     case kCi:
@@ -126,7 +125,7 @@ double ComputeBuiltin(FunctionCode code, double x)
     case kEulerphi:
     case kAi:
     case kBi:
-    case kDigamma: return EvaluateSpecialBuiltin(code, x);
+    case kDigamma: return EvaluateSpecialBuiltin(ctx, code, x);
     }
     return 0;
 }
@@ -145,21 +144,21 @@ FunctionCode LookupBuiltin(ParserState& state)
     const std::string_view name(state.Text.data() + state.Pos - 1,
                                 static_cast<std::size_t>(state.ScanPos - state.Pos));
     const FunctionCode code = PositionOfName(name);
-    if (code == kNoFunction) EvalError = kEvalSyntax;
+    if (code == kNoFunction) state.Fail(kEvalSyntax);
     state.Pos = state.ScanPos + 1;
     return code;
 }
 
-double DomainError()
+double DomainError(EvalContext& ctx)
 {
-    EvalError = kEvalArithmetic;
+    ctx.Fail(kEvalArithmetic);
     return 0;
 }
 
-long double ClampedArgument(double x, long double limit)
+long double ClampedArgument(EvalContext& ctx, double x, long double limit)
 {
     if (x > limit || x < -limit) {
-        EvalError = kEvalTooLarge;
+        ctx.Fail(kEvalTooLarge);
         return x > limit ? limit : -limit;
     }
     return x;
@@ -168,16 +167,27 @@ long double ClampedArgument(double x, long double limit)
 // builtin = name "(" expression ")"; the argument's own ParseExpression consumes the ")".
 double EvaluateBuiltin(ParserState& state)
 {
+    const std::int32_t namePos = state.Pos;
+    state.Notice(namePos);
     const FunctionCode code = LookupBuiltin(state);
     if (!BeginsName(code)) {
-        EvalError = kEvalSyntax;
+        state.Fail(kEvalSyntax);
         return 0;
     }
     const double x = ParseExpression(state);
-    return ComputeBuiltin(code, x);
+    state.Notice(namePos);
+    return ComputeBuiltin(*state.Ctx, code, x);
 }
 
-double BuiltinUserFunction(int slot, double x)
+double ReadP(EvalContext& ctx)
 {
-    return EvaluateExpression(UserFunctionTexts[static_cast<std::size_t>(slot) - 1], x);
+    ctx.readsSession = true;
+    return ctx.session.P;
 }
+
+double BuiltinUserFunction(EvalContext& ctx, int slot, double x)
+{
+    return EvaluateNested(ctx, ctx.session.UserFunctionTexts[static_cast<std::size_t>(slot) - 1], x);
+}
+
+}  // namespace quaternionen

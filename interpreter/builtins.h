@@ -11,6 +11,8 @@
 
 #include "interpreter/interpreter.h"
 
+namespace quaternionen {
+
 using FunctionCode = std::int32_t;
 
 // The order decides the lookup: wherever one name contains another, the shorter stands first.
@@ -138,75 +140,75 @@ inline constexpr FunctionCode kDigamma = 340;
 inline constexpr FunctionCode kTime = 348;
 inline constexpr FunctionCode kArccsc = 353;
 
-// The state of the random generator; 0 at start, advanced by every draw.
-extern std::uint32_t RandomState;
-
-// The texts of the user functions F1 to F5 (index 0 to 4); empty unless someone assigns them.
-extern std::array<std::string, 5> UserFunctionTexts;
-
 // Reads the name at Pos, moves Pos just past the "(" behind it and returns its code; an unknown
-// name sets EvalError to 1.
+// name writes code 1.
 FunctionCode LookupBuiltin(ParserState& state);
 
-// The common rejection of an argument outside a function's domain: EvalError 2, value 0.
-double DomainError();
+// The common rejection of an argument outside a function's domain: code 2, value 0.
+double DomainError(EvalContext& ctx);
 
-// x clamped into [-limit, limit]; an argument that had to be clamped reports EvalError 4.
-long double ClampedArgument(double x, long double limit);
+// x clamped into [-limit, limit]; an argument that had to be clamped reports code 4.
+long double ClampedArgument(EvalContext& ctx, double x, long double limit);
 
-// The computations; x is the evaluated argument, the result is the call's value.
+// P as a built-in reads it; the value then depends on the session.
+double ReadP(EvalContext& ctx);
+
+// The computations; x is the evaluated argument, the result is the call's value. The context
+// takes their codes and gives access to the session.
 
 // Powers, roots, exponentials, logarithms, rounding and sign.
-double BuiltinSqr(double x);
-double BuiltinSqrt(double x);
-double BuiltinWurzel3(double x);
-double BuiltinWurzel4(double x);
-double BuiltinWp(double x);
-double BuiltinExp(double x);
-double BuiltinExpp(double x);
-double BuiltinLn(double x);
-double BuiltinLg(double x);
-double BuiltinLd(double x);
-double BuiltinLog(double x);
-double BuiltinAbs(double x);
-double BuiltinInt(double x);
-double BuiltinFrac(double x);
-double BuiltinSgn(double x);
-double BuiltinHeaviside(double x);
+double BuiltinSqr(EvalContext& ctx, double x);
+double BuiltinSqrt(EvalContext& ctx, double x);
+double BuiltinWurzel3(EvalContext& ctx, double x);
+double BuiltinWurzel4(EvalContext& ctx, double x);
+double BuiltinWp(EvalContext& ctx, double x);
+double BuiltinExp(EvalContext& ctx, double x);
+double BuiltinExpp(EvalContext& ctx, double x);
+double BuiltinLn(EvalContext& ctx, double x);
+double BuiltinLg(EvalContext& ctx, double x);
+double BuiltinLd(EvalContext& ctx, double x);
+double BuiltinLog(EvalContext& ctx, double x);
+double BuiltinAbs(EvalContext& ctx, double x);
+double BuiltinInt(EvalContext& ctx, double x);
+double BuiltinFrac(EvalContext& ctx, double x);
+double BuiltinSgn(EvalContext& ctx, double x);
+double BuiltinHeaviside(EvalContext& ctx, double x);
 
 // Trigonometric and hyperbolic functions.
-double BuiltinSin(double x);
-double BuiltinCos(double x);
-double BuiltinTan(double x);
-double BuiltinCot(double x);
-double BuiltinSec(double x);
-double BuiltinCsc(double x);
-double BuiltinSinw(double x);
-double BuiltinCosw(double x);
-double BuiltinTanw(double x);
-double BuiltinCotw(double x);
-double BuiltinArcsin(double x);
-double BuiltinArccos(double x);
-double BuiltinArctan(double x);
-double BuiltinArccot(double x);
-double BuiltinArcsec(double x);
-double BuiltinArccsc(double x);
-double BuiltinArctanw(double x);
-double BuiltinArcsinw(double x);
-double BuiltinSinh(double x);
-double BuiltinCosh(double x);
-double BuiltinTanh(double x);
-double BuiltinArsinh(double x);
-double BuiltinArcosh(double x);
-double BuiltinArtanh(double x);
+double BuiltinSin(EvalContext& ctx, double x);
+double BuiltinCos(EvalContext& ctx, double x);
+double BuiltinTan(EvalContext& ctx, double x);
+double BuiltinCot(EvalContext& ctx, double x);
+double BuiltinSec(EvalContext& ctx, double x);
+double BuiltinCsc(EvalContext& ctx, double x);
+double BuiltinSinw(EvalContext& ctx, double x);
+double BuiltinCosw(EvalContext& ctx, double x);
+double BuiltinTanw(EvalContext& ctx, double x);
+double BuiltinCotw(EvalContext& ctx, double x);
+double BuiltinArcsin(EvalContext& ctx, double x);
+double BuiltinArccos(EvalContext& ctx, double x);
+double BuiltinArctan(EvalContext& ctx, double x);
+double BuiltinArccot(EvalContext& ctx, double x);
+double BuiltinArcsec(EvalContext& ctx, double x);
+double BuiltinArccsc(EvalContext& ctx, double x);
+double BuiltinArctanw(EvalContext& ctx, double x);
+double BuiltinArcsinw(EvalContext& ctx, double x);
+double BuiltinSinh(EvalContext& ctx, double x);
+double BuiltinCosh(EvalContext& ctx, double x);
+double BuiltinTanh(EvalContext& ctx, double x);
+double BuiltinArsinh(EvalContext& ctx, double x);
+double BuiltinArcosh(EvalContext& ctx, double x);
+double BuiltinArtanh(EvalContext& ctx, double x);
 
 // Statistics, random numbers, time and user functions.
-double BuiltinGauss(double x);
-double BuiltinGsumme(double x);
-double BuiltinMcarlo(double x);
-double BuiltinTime(double x);
-double BuiltinUserFunction(int slot, double x);  // slot 1 to 5
+double BuiltinGauss(EvalContext& ctx, double x);
+double BuiltinGsumme(EvalContext& ctx, double x);
+double BuiltinMcarlo(EvalContext& ctx, double x);
+double BuiltinTime(EvalContext& ctx, double x);
+double BuiltinUserFunction(EvalContext& ctx, int slot, double x);  // slot 1 to 5
 
-// The random generator's two draws; each first advances RandomState.
-double RandomReal();                           // in [0, 1)
-std::int32_t RandomInteger(std::uint32_t range);  // in [0, range), 0 for range 0, read as signed
+// The random generator's two draws; each first advances the session's random state.
+double RandomReal(EvalContext& ctx);                             // in [0, 1)
+std::int32_t RandomInteger(EvalContext& ctx, std::uint32_t range);  // in [0, range), 0 for range 0, read as signed
+
+}  // namespace quaternionen

@@ -5,6 +5,8 @@
 #include "core/runtime.h"
 #include "interpreter/builtins.h"
 
+namespace quaternionen {
+
 namespace {
 
 // Beyond this the exponential is clamped, and exponents of WP and EXPP are rejected.
@@ -13,70 +15,70 @@ constexpr double kFractionLimit = 1e10;
 
 }  // namespace
 
-double BuiltinSqr(double x)
+double BuiltinSqr(EvalContext& ctx, double x)
 {
     if (x == 0) return 0;
     if (std::fabs(x) >= EvalLimit) {
-        EvalError = kEvalArithmetic;
+        ctx.Fail(kEvalArithmetic);
         return EvalLimit;
     }
     const long double t = x;
     return Store(t * t);
 }
 
-double BuiltinSqrt(double x)
+double BuiltinSqrt(EvalContext& ctx, double x)
 {
-    if (x < 0) return DomainError();
+    if (x < 0) return DomainError(ctx);
     return Store(Sqrt(x));
 }
 
 // Defined for every x: the cube root of a negative number is the negative root of its magnitude.
-double BuiltinWurzel3(double x)
+double BuiltinWurzel3(EvalContext&, double x)
 {
     if (x > 0) return Store(Exp(Ln(x) / 3));
     if (x == 0) return 0;
     return Store(-Exp(Ln(-static_cast<long double>(x)) / 3));
 }
 
-double BuiltinWurzel4(double x)
+double BuiltinWurzel4(EvalContext& ctx, double x)
 {
     if (x > 0) return Store(Exp(Ln(x) / 4));
     if (x == 0) return 0;
-    return DomainError();
+    return DomainError(ctx);
 }
 
 // The root of degree P.
-double BuiltinWp(double x)
+double BuiltinWp(EvalContext& ctx, double x)
 {
-    if (x <= 0) return DomainError();
-    if (P == 0) return DomainError();
-    const long double t = Ln(x) / P;
-    if (std::fabs(t) >= kExponentLimit) return DomainError();
+    if (x <= 0) return DomainError(ctx);
+    if (ReadP(ctx) == 0) return DomainError(ctx);
+    const long double t = Ln(x) / ReadP(ctx);
+    if (std::fabs(t) >= kExponentLimit) return DomainError(ctx);
     return Store(Exp(t));
 }
 
-double BuiltinExp(double x)
+double BuiltinExp(EvalContext& ctx, double x)
 {
-    const long double t = ClampedArgument(x, kExponentLimit);
+    const long double t = ClampedArgument(ctx, x, kExponentLimit);
     return Store(Exp(t));
 }
 
 // P to the power x. The logarithm of P = 0 does not exist: there 0^x is 0, 1 or undefined.
-double BuiltinExpp(double x)
+double BuiltinExpp(EvalContext& ctx, double x)
 {
-    if (P < 0) return DomainError();
-    if (P == 0) {
-        if (x < 0) return DomainError();
+    if (ReadP(ctx) < 0) return DomainError(ctx);
+    if (ReadP(ctx) == 0) {
+        if (x < 0) return DomainError(ctx);
         return x == 0 ? 1 : 0;
     }
-    const long double t = Ln(P) * x;
-    if (t >= kExponentLimit) return DomainError();
+    const long double t = Ln(ReadP(ctx)) * x;
+    if (t >= kExponentLimit) return DomainError(ctx);
     return Store(Exp(t));
 }
 
-double BuiltinLn(double x)
+double BuiltinLn(EvalContext& ctx, double x)
 {
-    if (x <= 0) return DomainError();
+    if (x <= 0) return DomainError(ctx);
     return Store(Ln(x));
 }
 
@@ -84,9 +86,9 @@ double BuiltinLn(double x)
 constexpr long double kDecimalFactor = 0.4342944819033L;
 static_assert(kDecimalFactor == 0xD.E5BD8A937438FF3p-5L, "the 80-bit value nearest 0.4342944819033");
 
-double BuiltinLg(double x)
+double BuiltinLg(EvalContext& ctx, double x)
 {
-    if (x <= 0) return DomainError();
+    if (x <= 0) return DomainError(ctx);
     return Store(Ln(x) * kDecimalFactor);
 }
 
@@ -94,47 +96,49 @@ double BuiltinLg(double x)
 constexpr long double kBinaryFactor = 1.442695040889L;
 static_assert(kBinaryFactor == 0xB.8AA3B295C1D171Fp-3L, "the 80-bit value nearest 1.442695040889");
 
-double BuiltinLd(double x)
+double BuiltinLd(EvalContext& ctx, double x)
 {
-    if (x <= 0) return DomainError();
+    if (x <= 0) return DomainError(ctx);
     return Store(Ln(x) * kBinaryFactor);
 }
 
 // The logarithm of x to the base P.
-double BuiltinLog(double x)
+double BuiltinLog(EvalContext& ctx, double x)
 {
-    if (x <= 0 || P <= 0 || P == 1) return DomainError();
-    return Store(Ln(x) / Ln(P));
+    if (x <= 0 || ReadP(ctx) <= 0 || ReadP(ctx) == 1) return DomainError(ctx);
+    return Store(Ln(x) / Ln(ReadP(ctx)));
 }
 
-double BuiltinAbs(double x)
+double BuiltinAbs(EvalContext&, double x)
 {
     return std::fabs(x);
 }
 
-double BuiltinInt(double x)
+double BuiltinInt(EvalContext&, double x)
 {
     return std::floor(x);
 }
 
 // x minus its whole-number part, so the fraction keeps the sign of x.
-double BuiltinFrac(double x)
+double BuiltinFrac(EvalContext& ctx, double x)
 {
-    if (std::fabs(x) >= kFractionLimit) return DomainError();
+    if (std::fabs(x) >= kFractionLimit) return DomainError(ctx);
     const long double t = x;
     return Store(t - std::trunc(t));
 }
 
-double BuiltinSgn(double x)
+double BuiltinSgn(EvalContext&, double x)
 {
     if (x == 0) return 0;
     const long double t = x;
     return Store(t / std::fabs(t));
 }
 
-double BuiltinHeaviside(double x)
+double BuiltinHeaviside(EvalContext&, double x)
 {
     if (x == 0) return 0.5;
     const long double t = x;
     return Store((std::fabs(t) / t + 1) / 2);
 }
+
+}  // namespace quaternionen

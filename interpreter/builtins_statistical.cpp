@@ -5,14 +5,19 @@
 #include "core/runtime.h"
 #include "interpreter/builtins.h"
 
+namespace quaternionen {
+
 namespace {
 
 constexpr std::uint32_t kRandomMultiplier = 134775813;
 constexpr double kTwoToMinus32 = 0x1p-32;
 
-void AdvanceRandomState()
+std::uint32_t AdvanceRandomState(EvalContext& ctx)
 {
-    RandomState = RandomState * kRandomMultiplier + 1;  // modulo 2^32 by the unsigned type
+    ctx.readsSession = true;
+    std::uint32_t& state = ctx.session.RandomState;
+    state = state * kRandomMultiplier + 1;  // modulo 2^32 by the unsigned type
+    return state;
 }
 
 // Beyond this the density's argument is clamped.
@@ -31,29 +36,27 @@ constexpr long double kHoursPerDay = 24;
 
 }  // namespace
 
-double RandomReal()
+double RandomReal(EvalContext& ctx)
 {
-    AdvanceRandomState();
-    return RandomState * kTwoToMinus32;
+    return AdvanceRandomState(ctx) * kTwoToMinus32;
 }
 
-std::int32_t RandomInteger(std::uint32_t range)
+std::int32_t RandomInteger(EvalContext& ctx, std::uint32_t range)
 {
-    AdvanceRandomState();
-    const std::uint64_t product = static_cast<std::uint64_t>(RandomState) * range;
+    const std::uint64_t product = static_cast<std::uint64_t>(AdvanceRandomState(ctx)) * range;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(product >> 32));
 }
 
 // The standard normal density.
-double BuiltinGauss(double x)
+double BuiltinGauss(EvalContext& ctx, double x)
 {
-    const long double t = ClampedArgument(x, kClampLimit);
+    const long double t = ClampedArgument(ctx, x, kClampLimit);
     return Store(Exp(-(t * t) / 2) / kNormalDivisor);
 }
 
 // The standard normal distribution function, approximated through a weighted mean (weights 7, 16,
 // 7) of three Gaussians; within about 3e-5 of the exact value.
-double BuiltinGsumme(double x)
+double BuiltinGsumme(EvalContext&, double x)
 {
     const long double t = x;
     const long double s = -t * t;
@@ -68,11 +71,11 @@ double BuiltinGsumme(double x)
 
 // MCARLO(0) is a real in [0, 1); any other x draws a whole number below the low 32 bits of x's
 // whole-number part. Truncating an x outside the 64-bit range faults before the state advances.
-double BuiltinMcarlo(double x)
+double BuiltinMcarlo(EvalContext& ctx, double x)
 {
-    if (x == 0) return RandomReal();
+    if (x == 0) return RandomReal(ctx);
     const std::int64_t whole = TruncToInt64(x);
-    return RandomInteger(static_cast<std::uint32_t>(whole));
+    return RandomInteger(ctx, static_cast<std::uint32_t>(whole));
 }
 
 // Hours reduced into one day: above 24 by steps of 24 into (0, 24], below 0 into [0, 24].
@@ -81,7 +84,7 @@ double BuiltinMcarlo(double x)
 // negative t, which rounds (a tiny negative x gives 24). The exact remainder of x modulo 24 gives
 // the same value without stepping; for larger |x|, where steps would round or stall, it reduces x
 // by whole multiples of 24 exactly and rounds once.
-double BuiltinTime(double x)
+double BuiltinTime(EvalContext&, double x)
 {
     const long double t = x;
     if (t > kHoursPerDay) {
@@ -94,3 +97,5 @@ double BuiltinTime(double x)
     }
     return x;
 }
+
+}  // namespace quaternionen

@@ -5,6 +5,8 @@
 #include "core/runtime.h"
 #include "interpreter/builtins.h"
 
+namespace quaternionen {
+
 namespace {
 
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
@@ -64,91 +66,91 @@ long double HyperbolicTangent(long double t)
 
 }  // namespace
 
-double BuiltinSin(double x)
+double BuiltinSin(EvalContext&, double x)
 {
     return Store(Sin(x));
 }
 
-double BuiltinCos(double x)
+double BuiltinCos(EvalContext&, double x)
 {
     return Store(Cos(x));
 }
 
 // A pole, where the cosine is exactly 0, is a domain error.
-double BuiltinTan(double x)
+double BuiltinTan(EvalContext& ctx, double x)
 {
-    if (Cos(x) == 0) return DomainError();
+    if (Cos(x) == 0) return DomainError(ctx);
     return Store(Tan(x));
 }
 
 // A pole, where the sine is exactly 0, is a domain error; a tiny x overflows on storing.
-double BuiltinCot(double x)
+double BuiltinCot(EvalContext& ctx, double x)
 {
     const long double sine = Sin(x);
-    if (sine == 0) return DomainError();
+    if (sine == 0) return DomainError(ctx);
     return Store(Cos(x) / sine);
 }
 
-double BuiltinSec(double x)
+double BuiltinSec(EvalContext& ctx, double x)
 {
     const long double cosine = Cos(x);
-    if (cosine == 0) return DomainError();
+    if (cosine == 0) return DomainError(ctx);
     return Store(1 / cosine);
 }
 
-double BuiltinCsc(double x)
+double BuiltinCsc(EvalContext& ctx, double x)
 {
     const long double sine = Sin(x);
-    if (sine == 0) return DomainError();
+    if (sine == 0) return DomainError(ctx);
     return Store(1 / sine);
 }
 
-double BuiltinSinw(double x)
+double BuiltinSinw(EvalContext&, double x)
 {
     return Store(Sin(DegreesToRadians(x)));
 }
 
-double BuiltinCosw(double x)
+double BuiltinCosw(EvalContext&, double x)
 {
     return Store(Cos(DegreesToRadians(x)));
 }
 
 // The angle is rounded to a double first, so TANW(90) is a huge value rather than a pole.
-double BuiltinTanw(double x)
+double BuiltinTanw(EvalContext& ctx, double x)
 {
     const double a = Store(DegreesToRadians(x));
-    if (Cos(a) == 0) return DomainError();
+    if (Cos(a) == 0) return DomainError(ctx);
     return Store(Tan(a));
 }
 
-double BuiltinCotw(double x)
+double BuiltinCotw(EvalContext& ctx, double x)
 {
     const double a = Store(DegreesToRadians(x));
     const long double sine = Sin(a);
-    if (sine == 0) return DomainError();
+    if (sine == 0) return DomainError(ctx);
     return Store(Cos(a) / sine);
 }
 
-double BuiltinArcsin(double x)
+double BuiltinArcsin(EvalContext& ctx, double x)
 {
     if (std::fabs(x) < 1) return Store(ArcSine(x));
     if (x == 1) return kHalfPiDouble;
     if (x == -1) return -kHalfPiDouble;
-    return DomainError();
+    return DomainError(ctx);
 }
 
-double BuiltinArccos(double x)
+double BuiltinArccos(EvalContext& ctx, double x)
 {
-    if (std::fabs(x) > 1) return DomainError();
+    if (std::fabs(x) > 1) return DomainError(ctx);
     return Store(ArcCosine(x));
 }
 
-double BuiltinArctan(double x)
+double BuiltinArctan(EvalContext&, double x)
 {
     return Store(ArcTan(x));
 }
 
-double BuiltinArccot(double x)
+double BuiltinArccot(EvalContext&, double x)
 {
     const long double t = x;
     if (std::fabs(t) > kNearZero) return Store(ArcTan(1 / t));
@@ -156,23 +158,23 @@ double BuiltinArccot(double x)
 }
 
 // In [0, π]: negative arguments take the supplement.
-double BuiltinArcsec(double x)
+double BuiltinArcsec(EvalContext& ctx, double x)
 {
-    if (std::fabs(x) < 1) return DomainError();
+    if (std::fabs(x) < 1) return DomainError(ctx);
     const long double t = x;
     const double a = Store(ArcTan(Sqrt((t - 1) * (t + 1))));
     if (x > 0) return a;
     return Store(kPi - a);
 }
 
-double BuiltinArccsc(double x)
+double BuiltinArccsc(EvalContext& ctx, double x)
 {
     if (x >= 1 || x <= -1) return Store(ArcSine(1 / static_cast<long double>(x)));
-    return DomainError();
+    return DomainError(ctx);
 }
 
 // The arc tangent moved into [0, π).
-double BuiltinArctanw(double x)
+double BuiltinArctanw(EvalContext&, double x)
 {
     double a = Store(ArcTan(x));
     if (a < 0) a = Store(a + kPi);
@@ -180,7 +182,7 @@ double BuiltinArctanw(double x)
 }
 
 // Non-negative arguments give asin(x), negative ones π/2 − asin(x); both ends give +π/2.
-double BuiltinArcsinw(double x)
+double BuiltinArcsinw(EvalContext& ctx, double x)
 {
     if (std::fabs(x) < 1) {
         const long double t = x;
@@ -189,29 +191,29 @@ double BuiltinArcsinw(double x)
         return a;
     }
     if (x == 1 || x == -1) return kHalfPiDouble;
-    return DomainError();
+    return DomainError(ctx);
 }
 
-double BuiltinSinh(double x)
+double BuiltinSinh(EvalContext& ctx, double x)
 {
     if (std::fabs(x) >= kHyperbolicLimit) {
-        EvalError = kEvalArithmetic;
+        ctx.Fail(kEvalArithmetic);
         return EvalLimit;
     }
     return Store(HyperbolicSine(x));
 }
 
-double BuiltinCosh(double x)
+double BuiltinCosh(EvalContext& ctx, double x)
 {
     if (std::fabs(x) >= kHyperbolicLimit) {
-        EvalError = kEvalArithmetic;
+        ctx.Fail(kEvalArithmetic);
         return EvalLimit;
     }
     return Store(HyperbolicCosine(x));
 }
 
 // From 50 on tanh rounds to ±1 in doubles (it does so from about 19.1 on).
-double BuiltinTanh(double x)
+double BuiltinTanh(EvalContext&, double x)
 {
     if (std::fabs(x) >= kHyperbolicLimit) return x > 0 ? 1 : -1;
     return Store(HyperbolicTangent(x));
@@ -219,23 +221,25 @@ double BuiltinTanh(double x)
 
 // ln(t + √(t² + 1)) for t >= 0; a negative x takes the odd symmetry, since there the sum under
 // the logarithm cancels.
-double BuiltinArsinh(double x)
+double BuiltinArsinh(EvalContext&, double x)
 {
     const long double t = std::fabs(x);
     const double magnitude = Store(Ln(t + Sqrt(t * t + 1)));
     return x < 0 ? -magnitude : magnitude;
 }
 
-double BuiltinArcosh(double x)
+double BuiltinArcosh(EvalContext& ctx, double x)
 {
-    if (x < 1) return DomainError();
+    if (x < 1) return DomainError(ctx);
     const long double t = x;
     return Store(Ln(t + Sqrt(t * t - 1)));
 }
 
-double BuiltinArtanh(double x)
+double BuiltinArtanh(EvalContext& ctx, double x)
 {
-    if (std::fabs(x) >= 1) return DomainError();
+    if (std::fabs(x) >= 1) return DomainError(ctx);
     const long double t = x;
     return Store(Ln((1 + t) / (1 - t)) / 2);
 }
+
+}  // namespace quaternionen

@@ -10,20 +10,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/constants.h"
 #include "core/runtime.h"
 #include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
 
-std::uint8_t EvalError = kEvalOk;
-double P = 0, Q = 0, R = 0, K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0;
-
-// One saved (PendingOp, Level) pair; each active ClimbOperator keeps its node on its own stack.
-struct SavedLevel {
-    char PendingOp;
-    std::uint8_t Level;
-    SavedLevel* Next;
-};
+namespace quaternionen {
 
 namespace {
 
@@ -77,9 +71,9 @@ bool IsClosingBracket(char op)
     return kPrecedence[static_cast<unsigned char>(op)] == 0;
 }
 
-const double kGoldenRatio = Store((1.0L + Sqrt(5.0L)) / 2.0L);
-const double kEulerNumber = Store(Exp(1.0L));
-constexpr double kPi = 3.141592653589793;
+// (1 + √5)/2 and e, each worked out in 80 bits and stored.
+constexpr double kGoldenRatio = 0x1.9e3779b97f4a8p0;
+constexpr double kEulerNumber = 0x1.5bf0a8b145769p1;
 
 int CharAt(const ParserState& state, std::int32_t pos)
 {
@@ -263,7 +257,8 @@ void ReadOperator(ParserState& state)
     ++state.Pos;
     const std::int8_t precedence = kPrecedence[static_cast<unsigned char>(c)];
     if (precedence == kNotAnOperator) {
-        EvalError = kEvalSyntax;
+        state.Notice(state.Pos - 1);
+        state.Fail(kEvalSyntax);
         state.OpPrec = 0;
         return;
     }
@@ -275,9 +270,12 @@ double ReadNumber(ParserState& state)
 {
     const char* const begin = state.Text.data() + state.Pos - 1;
     const NumberToken token = ReadNumberToken(begin, state.Text.data() + state.Length);
+    if (!token.decimal) {
+        state.Notice(state.Pos);
+        state.Fail(kEvalSyntax);
+    }
     state.ScanPos = state.Pos + static_cast<std::int32_t>(token.end - begin);
     state.Pos = state.ScanPos;
-    if (!token.decimal) EvalError = kEvalSyntax;
     return token.value;
 }
 
@@ -286,23 +284,22 @@ double ReadPName(ParserState& state)
 {
     if (CharAt(state, state.Pos + 1) == 'I') {
         state.Pos += 2;
-        return kPi;
+        return kPiDouble;
     }
     if (CharAt(state, state.Pos + 1) == 'H' && CharAt(state, state.Pos + 2) == 'I') {
         state.Pos += 3;
         return kGoldenRatio;
     }
     ++state.Pos;
-    return P;
+    return ReadP(*state.Ctx);
 }
 
 // "K1".."K5"; any other second character reads 0, and both characters are consumed
 double ReadKVariable(ParserState& state)
 {
-    constexpr const double* kVariables[] = {&K1, &K2, &K3, &K4, &K5};
     const int digit = CharAt(state, state.Pos + 1);
     state.Pos += 2;
-    return digit >= '1' && digit <= '5' ? *kVariables[digit - '1'] : 0;
+    return digit >= '1' && digit <= '5' ? Session::K[static_cast<std::size_t>(digit - '1')] : 0;
 }
 
 // factor = "(" expression | "[" expression | "|" expression | number | "X" | "PI" | "PHI"
@@ -327,10 +324,10 @@ double ParseFactor(ParserState& state)
         return ReadPName(state);
     case 'Q':
         ++state.Pos;
-        return Q;
+        return Session::Q;
     case 'R':
         ++state.Pos;
-        return R;
+        return Session::R;
     case 'K':
         return ReadKVariable(state);
     case kEuler:
@@ -341,24 +338,26 @@ double ParseFactor(ParserState& state)
     }
     if (IsDigit(c) || c == '.') return ReadNumber(state);
     if (BeginsBuiltin(c)) return EvaluateBuiltin(state);
-    EvalError = kEvalSyntax;
+    state.Notice(state.Pos);
+    state.Fail(kEvalSyntax);
     return 0;
 }
 
 // climb = { operator term } while the operators keep the level of the first one
 double ClimbOperator(ParserState& state, double left)
 {
-    SavedLevel saved{state.PendingOp, state.Level, state.SavedLevels};
-    state.SavedLevels = &saved;
+    const char outerPendingOp = state.PendingOp;
+    const std::uint8_t outerLevel = state.Level;
     do {
+        const std::int32_t operatorPos = state.Pos - 1;  // ReadOperator has just passed it
         state.PendingOp = state.Op;
         state.Level = state.OpPrec;
         const double right = ParseTerm(state);
-        left = ApplyOperator(state.PendingOp, left, right);
+        state.Notice(operatorPos);
+        left = ApplyOperator(*state.Ctx, state.PendingOp, left, right);
     } while (state.OpPrec >= state.Level);
-    state.PendingOp = saved.PendingOp;
-    state.Level = saved.Level;
-    state.SavedLevels = saved.Next;
+    state.PendingOp = outerPendingOp;
+    state.Level = outerLevel;
     return left;
 }
 
@@ -382,64 +381,116 @@ double ParseTerm(ParserState& state)
 // expression = term { climb }, ended by a closing bracket, an unknown character or the end
 double ParseExpression(ParserState& state)
 {
-    if (++state.Depth > kMaxNesting) throw NestingTooDeep{};
+    if (++state.Ctx->depth > kMaxNesting) {
+        state.Notice(state.Pos);
+        throw NestingTooDeep{};
+    }
     state.Acc = ParseTerm(state);
     while (state.OpPrec > 0) state.Acc = ClimbOperator(state, state.Acc);
-    --state.Depth;
+    --state.Ctx->depth;
     return state.Acc;
 }
 
-double EvaluateExpression(std::string_view text, double x)
+namespace {
+
+// The preprocessing again, this time noting for every character of the prepared text where it
+// came from in the text as typed; only an error report needs this.
+std::vector<std::int32_t> TypedPositions(std::string_view typed)
 {
-    if (text.empty()) {
-        EvalError = kEvalSyntax;
-        return 0;
+    std::string out;
+    std::vector<std::int32_t> origin;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        char c = typed[i];
+        const auto pos = static_cast<std::int32_t>(i + 1);
+        if (c == ' ') continue;
+        if (c == ',') c = '.';
+        const std::size_t n = out.size();
+        if (c == '^' && n >= 3 && out[n - 3] == '(' && out[n - 2] == '-' && out[n - 1] == 'X') {
+            // "(-X^" became "(0-X^": the inserted "0" stands where the "-" was typed
+            out.replace(n - 2, 2, "0-");
+            out.push_back('X');
+            origin.push_back(origin[n - 1]);
+            origin[n - 1] = origin[n - 2];
+        }
+        out.push_back(c);
+        origin.push_back(pos);
     }
-    TextBuffer buffer;
-    const std::string_view prepared = Preprocess(text, Reserve(buffer, PreprocessedCapacity(text.size())));
-    EvalError = kEvalOk;
-    if (prepared.size() > kMaxLength) {
-        EvalError = kEvalSyntax;
-        return 0;
-    }
+    if (out.empty()) origin.push_back(1);
+    if (out.starts_with('-') || out.starts_with('+')) origin.insert(origin.begin(), origin.front());
+    return origin;
+}
 
-    ParserState state;
-    state.Length = static_cast<std::int32_t>(prepared.size());
-    state.Text = prepared;
-    state.X = x;
+// Where a position of the prepared text lies in the text as typed; past the end is the end.
+std::int32_t TypedPosition(std::string_view typed, std::int32_t preparedPos)
+{
+    if (typed.empty()) return 1;
+    const std::vector<std::int32_t> origin = TypedPositions(typed);
+    if (preparedPos < 1) return 1;
+    if (static_cast<std::size_t>(preparedPos) > origin.size()) return static_cast<std::int32_t>(typed.size());
+    return origin[static_cast<std::size_t>(preparedPos) - 1];
+}
 
-    double v;
-    try {
-        v = ParseExpression(state);
-    } catch (const NestingTooDeep&) {
-        EvalError = kEvalSyntax;
-        return 0;
+// The steps every evaluation takes on its prepared text: the grammar, the stray closing bracket
+// and the cap at EvalLimit.
+double EvaluatePrepared(ParserState& state)
+{
+    const double v = ParseExpression(state);
+    if (IsClosingBracket(state.Op)) {
+        // A closing bracket that ends the whole text leaves the rest of it unread.
+        state.Notice(state.Pos - 1);
+        state.Fail(kEvalSyntax);
     }
-    // A closing bracket that ends the whole text leaves the rest of it unread.
-    if (IsClosingBracket(state.Op)) EvalError = kEvalSyntax;
     if (v > EvalLimit) {
-        EvalError = kEvalTooLarge;
+        state.Notice(state.Length);
+        state.Fail(kEvalTooLarge);
         return EvalLimit;
     }
     return v;
 }
 
-Evaluation EvaluateExpression(quaternionen::Session& session, std::string_view text, double x,
-                              const quaternionen::CancelToken*)
+// Runs the evaluation of text on a state of its own; the error, if any, is noted in ctx.
+double EvaluateText(EvalContext& ctx, std::string_view text, double x, bool outermost)
 {
-    P = session.P;
-    RandomState = session.RandomState;
-    UserFunctionTexts = session.UserFunctionTexts;
-    struct TakeBack {
-        quaternionen::Session& session;
-        ~TakeBack()
-        {
-            session.P = P;
-            session.RandomState = RandomState;
-        }
-    } takeBack{session};
+    if (text.empty()) {
+        ctx.Fail(kEvalSyntax);
+        return 0;
+    }
+    TextBuffer buffer;
+    const std::string_view prepared = Preprocess(text, Reserve(buffer, PreprocessedCapacity(text.size())));
+    if (prepared.size() > kMaxLength) {
+        ctx.Fail(kEvalSyntax);
+        return 0;
+    }
+    ParserState state;
+    state.Ctx = &ctx;
+    state.Outermost = outermost;
+    state.Length = static_cast<std::int32_t>(prepared.size());
+    state.Text = prepared;
+    state.X = x;
+    return EvaluatePrepared(state);
+}
+
+}  // namespace
+
+double EvaluateNested(EvalContext& ctx, std::string_view text, double x)
+{
+    return EvaluateText(ctx, text, x, false);
+}
+
+Evaluation EvaluateExpression(Session& session, std::string_view text, double x, const CancelToken* cancel)
+{
+    EvalContext ctx{session, cancel};
     Evaluation result;
-    result.value = EvaluateExpression(text, x);
-    result.code = EvalError;
+    try {
+        result.value = EvaluateText(ctx, text, x, true);
+    } catch (const NestingTooDeep&) {
+        ctx.Fail(kEvalSyntax);
+        result.value = 0;
+    }
+    result.code = ctx.error;
+    result.readsSession = ctx.readsSession;
+    if (ctx.firstErrorAt != 0) result.position = TypedPosition(text, ctx.firstErrorAt);
     return result;
 }
+
+}  // namespace quaternionen

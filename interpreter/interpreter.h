@@ -8,6 +8,8 @@
 #include "core/cancel.h"
 #include "interpreter/session.h"
 
+namespace quaternionen {
+
 // The interpreter's error byte; a later write replaces an earlier code.
 // Code 3 is not used.
 enum EvalErrorCode : std::uint8_t {
@@ -18,17 +20,47 @@ enum EvalErrorCode : std::uint8_t {
     kEvalTooLarge = 4,    // result above EvalLimit, runaway power, failed special function
 };
 
-// Process-wide interpreter state, shared by nested evaluations.
-extern std::uint8_t EvalError;
-extern double P, Q, R, K1, K2, K3, K4, K5;
-
 inline constexpr double EvalLimit = 1e10;
 
-struct SavedLevel;
+// The outcome of one evaluation.
+struct Evaluation {
+    double value = 0;
+    std::uint8_t code = kEvalOk;  // an EvalErrorCode
+    std::int32_t position = 0;    // 1-based, in the text as typed, of the first error; 0 for none
+    bool readsSession = false;    // read P or drew random numbers: another session may differ
+};
 
-// The state of one evaluation.
+// Evaluates a field's text with X = x in the session, which keeps P and the random state for the
+// next evaluation. The evaluation works on its own copy of the text. A floating-point fault
+// (FloatFault, core/runtime.h) or a cancel through the token (Cancelled, core/cancel.h) ends the
+// evaluation; what the session took before it stays. Beyond 1000 nested expressions, user
+// functions included, the whole text evaluates to 0 with kEvalSyntax.
+Evaluation EvaluateExpression(Session& session, std::string_view text, double x,
+                              const CancelToken* cancel = nullptr);
+
+// What an evaluation shares with the evaluations nested in it (the user functions F1 to F5): the
+// session, the cancel token, the running code, which operators read, and where the first error
+// was noticed.
+struct EvalContext {
+    Session& session;
+    const CancelToken* cancel = nullptr;
+    std::uint8_t error = kEvalOk;    // a later write replaces an earlier code
+    std::int32_t noticeAt = 1;       // where an error noticed now lies in the outermost text
+    std::int32_t firstErrorAt = 0;   // where the first error was noticed; 0 for none
+    int depth = 0;                   // expressions open, over nested evaluations too
+    bool readsSession = false;
+
+    void Fail(std::uint8_t code)
+    {
+        error = code;
+        if (firstErrorAt == 0) firstErrorAt = noticeAt;
+    }
+};
+
+// The state of one evaluation's grammar.
 struct ParserState {
-    SavedLevel* SavedLevels = nullptr;
+    EvalContext* Ctx = nullptr;
+    bool Outermost = true;  // positions of errors refer to the outermost text only
     std::int32_t Pos = 1;
     std::int32_t ScanPos = 1;
     std::string_view Text;  // the preprocessed text, owned by the evaluation
@@ -39,27 +71,19 @@ struct ParserState {
     char PendingOp = 0;
     double Acc = 0;
     double X = 0;
-    int Depth = 0;  // nested expressions opened so far, bounded to protect the stack
+
+    // An error noticed from now on lies at pos of this text.
+    void Notice(std::int32_t pos)
+    {
+        if (Outermost) Ctx->noticeAt = pos;
+    }
+    void Fail(std::uint8_t code) { Ctx->Fail(code); }
 };
 
-// Evaluates a field's text with X = x; read EvalError after the call. The evaluation works on
-// its own copy of the text. A floating-point fault (FloatFault, core/runtime.h) ends the
-// evaluation; what was stored before it stays.
-double EvaluateExpression(std::string_view text, double x);
-
-// The outcome of one evaluation.
-struct Evaluation {
-    double value = 0;
-    std::uint8_t code = 0;       // an EvalErrorCode
-    std::int32_t position = 0;   // 1-based, in the text as typed, of the first error; 0 for none
-    bool readsSession = false;   // read P or drew random numbers: another session may differ
-};
-
-// Evaluates a field's text with X = x in the session, which keeps P and the random state for the
-// next evaluation. A fault (FloatFault) or a cancel through the token (Cancelled) ends the
-// evaluation; what the session took before it stays.
-Evaluation EvaluateExpression(quaternionen::Session& session, std::string_view text, double x,
-                              const quaternionen::CancelToken* cancel = nullptr);
+// A user function's text evaluated in the middle of another evaluation, with X = x. It shares the
+// running code, the nesting bound and the session with the evaluation that calls it; its errors
+// count at the call.
+double EvaluateNested(EvalContext& ctx, std::string_view text, double x);
 
 // A number token: the digits, points and "é" from begin on, up to end at the latest.
 struct NumberToken {
@@ -74,11 +98,14 @@ NumberToken ReadNumberToken(const char* begin, const char* end);
 
 // The grammar's entry for bracketed expressions and function arguments; it ends at the first
 // closing bracket, unknown character or the end, with the closing bracket consumed. Beyond 1000
-// nested expressions it does not return: the whole text then evaluates to 0 with kEvalSyntax.
+// nested expressions it does not return to its caller: the outermost evaluation gives 0 with
+// kEvalSyntax.
 double ParseExpression(ParserState& state);
 
 // A built-in call with Pos on the first letter of its name; leaves Pos behind the call.
 double EvaluateBuiltin(ParserState& state);
 
-// One binary operator of the language.
-double ApplyOperator(char op, double a, double b);
+// One binary operator of the language; ";" writes P into the session.
+double ApplyOperator(EvalContext& ctx, char op, double a, double b);
+
+}  // namespace quaternionen

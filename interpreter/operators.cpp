@@ -1,19 +1,22 @@
 // The binary operators of the expression language. Each works in 80 bits on its two stored
-// operands and stores its result once; the guarded cases write EvalError and return a substitute.
+// operands and stores its result once; the guarded cases write a code and return a substitute.
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/cancel.h"
+#include "core/constants.h"
 #include "core/runtime.h"
 #include "interpreter/interpreter.h"
+
+namespace quaternionen {
 
 namespace {
 
 constexpr unsigned char kDot = 0xB7;  // "·", a second product sign
 
-constexpr long double kTwoTo63 = 0x1p63L;
 constexpr std::int64_t kTwoTo31 = std::int64_t{1} << 31;
 
 // Exclusive bound on the exponent of the step-by-step whole power.
@@ -26,9 +29,9 @@ constexpr double kLargestBinomialLower = 16777216;
 constexpr long double kPowerLimit = 16;
 constexpr long double kRootLimit = 15;
 
-double Guarded(EvalErrorCode code, double substitute)
+double Guarded(EvalContext& ctx, EvalErrorCode code, double substitute)
 {
-    EvalError = code;
+    ctx.Fail(code);
     return substitute;
 }
 
@@ -39,30 +42,30 @@ double StoreProduct(long double product)
     return std::isfinite(stored) ? stored : Store(product);
 }
 
-double GeometricMean(double a, double b)
+double GeometricMean(EvalContext& ctx, double a, double b)
 {
     const long double product = static_cast<long double>(a) * b;
-    if (product < 0) return Guarded(kEvalArithmetic, 0);
+    if (product < 0) return Guarded(ctx, kEvalArithmetic, 0);
     return Store(Sqrt(product));
 }
 
 // The guard looks at the operands, not at the product.
-double Product(double a, double b)
+double Product(EvalContext& ctx, double a, double b)
 {
-    if (std::fabs(a) >= EvalLimit || std::fabs(b) >= EvalLimit) return Guarded(kEvalArithmetic, EvalLimit);
+    if (std::fabs(a) >= EvalLimit || std::fabs(b) >= EvalLimit) return Guarded(ctx, kEvalArithmetic, EvalLimit);
     return Store(static_cast<long double>(a) * b);
 }
 
-double Quotient(double a, double b)
+double Quotient(EvalContext& ctx, double a, double b)
 {
-    if (b == 0) return Guarded(kEvalArithmetic, EvalLimit);
+    if (b == 0) return Guarded(ctx, kEvalArithmetic, EvalLimit);
     return Store(Divide(a, b));
 }
 
 // The remainder of the operands rounded to whole numbers, with the sign of the dividend.
-double Remainder(double a, double b)
+double Remainder(EvalContext& ctx, double a, double b)
 {
-    if (b == 0) return Guarded(kEvalArithmetic, EvalLimit);
+    if (b == 0) return Guarded(ctx, kEvalArithmetic, EvalLimit);
     if (std::fabs(a) >= kTwoTo63 || std::fabs(b) >= kTwoTo63) RaiseFault(FaultKind::InvalidOperation);
     const std::int64_t ra = RoundToInt64(a);
     const std::int64_t rb = RoundToInt64(b);
@@ -86,14 +89,16 @@ double ZeroAfterBinomialRounds(double zero, double a, double b)
 
 // a over b: r := r·a/b for b, b − 1, ... while b stays above 0. The lower b must be a whole
 // number, and a over 0 is 1.
-double Binomial(double a, double b)
+double Binomial(EvalContext& ctx, double a, double b)
 {
     if (b == 0) return 1;
-    if (b < 0 || std::trunc(b) != b) return Guarded(kEvalArithmetic, EvalLimit);
-    if (b > kLargestBinomialLower) return Guarded(kEvalArithmetic, EvalLimit);
+    if (b < 0 || std::trunc(b) != b) return Guarded(ctx, kEvalArithmetic, EvalLimit);
+    if (b > kLargestBinomialLower) return Guarded(ctx, kEvalArithmetic, EvalLimit);
     double r = 1;
+    std::uint64_t round = 0;
     do {
-        if (EvalError == kEvalOk) {
+        CheckCancel(ctx.cancel, ++round);
+        if (ctx.error == kEvalOk) {
             // From here on each round gives r back unchanged (a/b = 1), or keeps r at zero.
             if (a == b) break;
             if (r == 0) {
@@ -102,19 +107,19 @@ double Binomial(double a, double b)
             }
         }
         r = Store(static_cast<long double>(r) * a / b);
-        if (r > EvalLimit) EvalError = kEvalArithmetic;
+        if (r > EvalLimit) ctx.Fail(kEvalArithmetic);
         a = Store(static_cast<long double>(a) - 1);
         b = Store(static_cast<long double>(b) - 1);
-    } while (b > 0 && EvalError == kEvalOk);
-    return EvalError != kEvalOk ? EvalLimit : r;
+    } while (b > 0 && ctx.error == kEvalOk);
+    return ctx.error != kEvalOk ? EvalLimit : r;
 }
 
 // Once a round leaves |r| unchanged, every later round does too; a negative base then only
 // flips the sign, once per round.
-double PowerWithFixedMagnitude(double r, double a, std::int64_t roundsLeft)
+double PowerWithFixedMagnitude(EvalContext& ctx, double r, double a, std::int64_t roundsLeft)
 {
     if (roundsLeft == 0 || !std::signbit(a)) return r;
-    if (-r > EvalLimit) return Guarded(kEvalTooLarge, EvalLimit);
+    if (-r > EvalLimit) return Guarded(ctx, kEvalTooLarge, EvalLimit);
     return roundsLeft % 2 == 0 ? r : -r;
 }
 
@@ -194,13 +199,15 @@ bool MayRoundThroughMidpoint(std::uint64_t bits, double error)
 // product above +EvalLimit stops it. Both ways of taking the product error give the exact error,
 // so they take the same path in every round.
 template <typename ProductError>
-[[gnu::always_inline]] inline double WholePowerRounds(double a, std::int64_t rounds, ProductError productError)
+[[gnu::always_inline]] inline double WholePowerRounds(EvalContext& ctx, double a, std::int64_t rounds,
+                                                   ProductError productError)
 {
     const long double base = a;
     const bool exactErrors = InExactErrorRange(a);
     double r = a;
     bool rInRange = exactErrors;
     for (std::int64_t done = 1; done <= rounds; ++done) {
+        CheckCancel(ctx.cancel, static_cast<std::uint64_t>(done));
         const double p = r * a;
         const auto bits = std::bit_cast<std::uint64_t>(p);
         double next;
@@ -210,34 +217,35 @@ template <typename ProductError>
             next = StoreProduct(r * base);
             rInRange = exactErrors && InExactErrorRange(next);
         }
-        if (next > EvalLimit) return Guarded(kEvalTooLarge, EvalLimit);
-        if (std::fabs(next) == std::fabs(r)) return PowerWithFixedMagnitude(next, a, rounds - done);
+        if (next > EvalLimit) return Guarded(ctx, kEvalTooLarge, EvalLimit);
+        if (std::fabs(next) == std::fabs(r)) return PowerWithFixedMagnitude(ctx, next, a, rounds - done);
         r = next;
     }
     return r;
 }
 
-[[gnu::target("fma")]] double WholePowerFused(double a, std::int64_t rounds)
+[[gnu::target("fma")]] double WholePowerFused(EvalContext& ctx, double a, std::int64_t rounds)
 {
-    return WholePowerRounds(a, rounds, FusedProductError{a});
+    return WholePowerRounds(ctx, a, rounds, FusedProductError{a});
 }
 
-double WholePowerSplit(double a, std::int64_t rounds)
+double WholePowerSplit(EvalContext& ctx, double a, std::int64_t rounds)
 {
-    return WholePowerRounds(a, rounds, SplitProductError{Split(a)});
+    return WholePowerRounds(ctx, a, rounds, SplitProductError{Split(a)});
 }
 
-double WholePower(double a, double y)
+double WholePower(EvalContext& ctx, double a, double y)
 {
     static const bool hasFusedMultiplyAdd = __builtin_cpu_supports("fma");
     const std::int64_t rounds = static_cast<std::int64_t>(y) - 1;
-    return hasFusedMultiplyAdd ? WholePowerFused(a, rounds) : WholePowerSplit(a, rounds);
+    return hasFusedMultiplyAdd ? WholePowerFused(ctx, a, rounds) : WholePowerSplit(ctx, a, rounds);
 }
 
 // The steps shared by "^" and "\"; limit bounds |y · ln |a|| for a positive base.
-double Power(double a, double y, long double limit)
+double Power(EvalContext& ctx, double a, double y, long double limit)
 {
-    if (EvalError > kEvalSyntax) return Guarded(kEvalArithmetic, 0);
+    // An arithmetic error earlier in the text fails every later power.
+    if (ctx.error > kEvalSyntax) return Guarded(ctx, kEvalArithmetic, 0);
 
     const long double x = a;
     if (y == 0) return 1;
@@ -245,54 +253,56 @@ double Power(double a, double y, long double limit)
     if (y == 2) return Store(x * x);
     if (y == 3) return Store(x * x * x);
     if (y == 4) return Store((x * x) * (x * x));
-    if (y > 4 && std::fabs(y) < kWholeExponentBound && std::trunc(y) == y) return WholePower(a, y);
+    if (y > 4 && std::fabs(y) < kWholeExponentBound && std::trunc(y) == y) return WholePower(ctx, a, y);
 
     // 0 to a negative power is 1/0.
-    if (a == 0) return y < 0 ? Guarded(kEvalArithmetic, 0) : 0;
+    if (a == 0) return y < 0 ? Guarded(ctx, kEvalArithmetic, 0) : 0;
     const long double exponent = y * Ln(std::fabs(x));
     const long double t = std::fabs(exponent);
-    if (t > limit) return Guarded(kEvalArithmetic, 0);
+    if (t > limit) return Guarded(ctx, kEvalArithmetic, 0);
     if (a > 0) return Store(Exp(exponent));
 
     // A negative base takes whole exponents only; the test converts y to a 64-bit integer.
     if (std::fabs(y) >= kTwoTo63) RaiseFault(FaultKind::InvalidOperation);
     const std::int64_t whole = TruncToInt64(y);
-    if (static_cast<double>(whole) != y || std::llabs(whole) >= kTwoTo31) return Guarded(kEvalArithmetic, 0);
-    if (t > kRootLimit) return Guarded(kEvalArithmetic, 0);
+    if (static_cast<double>(whole) != y || std::llabs(whole) >= kTwoTo31) return Guarded(ctx, kEvalArithmetic, 0);
+    if (t > kRootLimit) return Guarded(ctx, kEvalArithmetic, 0);
     const long double magnitude = Exp(exponent);
     return Store(whole % 2 == 0 ? magnitude : -magnitude);
 }
 
 // a \ b is a^(1/b).
-double Root(double a, double b)
+double Root(EvalContext& ctx, double a, double b)
 {
-    if (b == 0) return Guarded(kEvalArithmetic, 0);
+    if (b == 0) return Guarded(ctx, kEvalArithmetic, 0);
     const double y = Store(Divide(1.0L, b));
-    return Power(a, y, kRootLimit);
+    return Power(ctx, a, y, kRootLimit);
 }
 
 }  // namespace
 
-double ApplyOperator(char op, double a, double b)
+double ApplyOperator(EvalContext& ctx, char op, double a, double b)
 {
     const long double x = a;
     switch (static_cast<unsigned char>(op)) {
     case '+': return Store(x + b);
     case '-': return Store(x - b);
     case '&': return Store((x + b) / 2);
-    case '#': return GeometricMean(a, b);
+    case '#': return GeometricMean(ctx, a, b);
     case '<': return a <= b ? a : b;
     case '>': return a <= b ? b : a;
     case ';':
-        P = b;
+        ctx.session.P = b;
         return a;
     case '*':
-    case kDot: return Product(a, b);
-    case '/': return Quotient(a, b);
-    case '%': return Remainder(a, b);
-    case '~': return Binomial(a, b);
-    case '^': return Power(a, b, kPowerLimit);
-    case '\\': return Root(a, b);
+    case kDot: return Product(ctx, a, b);
+    case '/': return Quotient(ctx, a, b);
+    case '%': return Remainder(ctx, a, b);
+    case '~': return Binomial(ctx, a, b);
+    case '^': return Power(ctx, a, b, kPowerLimit);
+    case '\\': return Root(ctx, a, b);
     default: return 0;
     }
 }
+
+}  // namespace quaternionen

@@ -4,6 +4,12 @@
 
 #include <cstdint>
 
+#include "interpreter/interpreter.h"
+
+namespace quaternionen {
+
 // code is the built-in's FunctionCode, x its evaluated argument; the result is the call's value.
-// Reads P and Q, writes EvalError.
-double EvaluateSpecialBuiltin(std::int32_t code, double x);
+// Reads P and Q; turns the routines' statuses into codes.
+double EvaluateSpecialBuiltin(EvalContext& ctx, std::int32_t code, double x);
+
+}  // namespace quaternionen

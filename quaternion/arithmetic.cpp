@@ -3,7 +3,7 @@
 
 #include "core/runtime.h"
 
-bool QuatError = false;
+namespace quaternionen {
 
 namespace {
 
@@ -57,20 +57,17 @@ void QuatMul(const Quaternion& x, const Quaternion& y, Quaternion& r)
     r.d = Store(p.d);
 }
 
-void QuatDiv(const Quaternion& x, const Quaternion& y, Quaternion& r)
+bool QuatDiv(const Quaternion& x, const Quaternion& y, Quaternion& r)
 {
     // The squares of non-zero doubles do not underflow in 80 bits: only y = 0 gives n = 0.
     const Ext n = ((Ext(y.a) * y.a + Ext(y.b) * y.b) + Ext(y.c) * y.c) + Ext(y.d) * y.d;
-    QuatError = false;
-    if (n == 0) {
-        QuatError = true;
-        return;
-    }
+    if (n == 0) return false;
     const ExtendedQuaternion t = HamiltonProduct(x, Conjugate(y));
     r.a = Store(t.a / n);
     r.b = Store(t.b / n);
     r.c = Store(t.c / n);
     r.d = Store(t.d / n);
+    return true;
 }
 
 void QuatAbs(const Quaternion& x, Quaternion& r)
@@ -89,3 +86,5 @@ void QuatSquare(const Quaternion& x, Quaternion& r)
     r.c = Store((Ext(x.a) * x.c) * kTwo);
     r.d = Store((Ext(x.a) * x.d) * kTwo);
 }
+
+}  // namespace quaternionen

@@ -6,6 +6,8 @@
 
 #include "core/runtime.h"
 
+namespace quaternionen {
+
 namespace {
 
 using Ext = long double;
@@ -167,3 +169,5 @@ Complex ComplexPower(const Complex& z, double w)
     const Ext p = RealPower(m, w);
     return StoreComplex(p * c, p * s);
 }
+
+}  // namespace quaternionen

@@ -9,6 +9,8 @@
 
 #include "quaternion/quaternion.h"
 
+namespace quaternionen {
+
 struct Complex {
     double Re = 0;
     double Im = 0;
@@ -37,3 +39,5 @@ std::optional<Complex> ComplexTanh(const Complex& z);
 std::optional<Complex> ComplexLn(const Complex& z);
 // z to the real power w.
 Complex ComplexPower(const Complex& z, double w);
+
+}  // namespace quaternionen

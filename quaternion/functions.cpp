@@ -6,6 +6,8 @@
 
 #include "core/runtime.h"
 
+namespace quaternionen {
+
 namespace {
 
 using Ext = long double;
@@ -32,14 +34,6 @@ bool ApplyInPlane(const ComplexFunction& function, const Quaternion& q, Quaterni
     return true;
 }
 
-// For the functions that can be undefined: QuatError tells whether r was written.
-template <typename ComplexFunction>
-void ApplyInPlaneReportingUndefined(const ComplexFunction& function, const Quaternion& q, Quaternion& r)
-{
-    QuatError = false;
-    if (!ApplyInPlane(function, q, r)) QuatError = true;
-}
-
 bool IsZero(const Quaternion& q)
 {
     return q.a == 0 && q.b == 0 && q.c == 0 && q.d == 0;
@@ -51,35 +45,30 @@ bool IsReal(const Quaternion& q)
 }
 
 // exp(ln(x)·y) for an exponent y that is not real.
-void QuatPowerThroughLogarithm(const Quaternion& x, const Quaternion& y, Quaternion& r)
+bool QuatPowerThroughLogarithm(const Quaternion& x, const Quaternion& y, Quaternion& r)
 {
     if (IsZero(x)) {
-        if (y.a > 0)
-            r = {};
-        else if (y.a < 0)
-            RaiseFault(FaultKind::ZeroDivide);
-        else
-            QuatError = true;
-        return;
+        if (y.a < 0) RaiseFault(FaultKind::ZeroDivide);
+        if (y.a == 0) return false;
+        r = {};
+        return true;
     }
     // The logarithm of a non-zero quaternion is always defined.
     Quaternion logarithm, exponent;
     ApplyInPlane(ComplexLn, x, logarithm);
     QuatMul(logarithm, y, exponent);
-    ApplyInPlane(ComplexExp, exponent, r);
+    return ApplyInPlane(ComplexExp, exponent, r);
 }
 
 }  // namespace
 
-void QuatPower(const Quaternion& x, const Quaternion& y, Quaternion& r)
+bool QuatPower(const Quaternion& x, const Quaternion& y, Quaternion& r)
 {
-    QuatError = false;
     if (IsReal(y)) {
         const double w = y.a;
-        ApplyInPlane([w](const Complex& z) { return ComplexPower(z, w); }, x, r);
-        return;
+        return ApplyInPlane([w](const Complex& z) { return ComplexPower(z, w); }, x, r);
     }
-    QuatPowerThroughLogarithm(x, y, r);
+    return QuatPowerThroughLogarithm(x, y, r);
 }
 
 void QuatSqrt(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexSqrt, q, r); }
@@ -89,6 +78,8 @@ void QuatCos(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexCos, q, r
 void QuatSinh(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexSinh, q, r); }
 void QuatCosh(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexCosh, q, r); }
 
-void QuatLn(const Quaternion& q, Quaternion& r) { ApplyInPlaneReportingUndefined(ComplexLn, q, r); }
-void QuatTan(const Quaternion& q, Quaternion& r) { ApplyInPlaneReportingUndefined(ComplexTan, q, r); }
-void QuatTanh(const Quaternion& q, Quaternion& r) { ApplyInPlaneReportingUndefined(ComplexTanh, q, r); }
+bool QuatLn(const Quaternion& q, Quaternion& r) { return ApplyInPlane(ComplexLn, q, r); }
+bool QuatTan(const Quaternion& q, Quaternion& r) { return ApplyInPlane(ComplexTan, q, r); }
+bool QuatTanh(const Quaternion& q, Quaternion& r) { return ApplyInPlane(ComplexTanh, q, r); }
+
+}  // namespace quaternionen

@@ -6,6 +6,8 @@
 // The result record is always distinct from the operands.
 #pragma once
 
+namespace quaternionen {
+
 struct Quaternion {
     double a = 0;  // real part
     double b = 0;  // coefficient of i
@@ -13,9 +15,8 @@ struct Quaternion {
     double d = 0;  // coefficient of k
 };
 
-// Cleared by the quotient, the power, the logarithm, the tangent and the hyperbolic tangent when
-// they start and set when their result is undefined; r then stays as it was.
-extern bool QuatError;
+// The quotient, the power, the logarithm, the tangent and the hyperbolic tangent can be undefined:
+// they return whether r holds a result; where they return false, r stays as it was.
 
 // The algebra.
 void QuatAdd(const Quaternion& x, const Quaternion& y, Quaternion& r);  // r := x + y
@@ -23,7 +24,7 @@ void QuatSub(const Quaternion& x, const Quaternion& y, Quaternion& r);  // r := 
 // The Hamilton product x·y: i·j = k, j·k = i, k·i = j, i² = j² = k² = -1.
 void QuatMul(const Quaternion& x, const Quaternion& y, Quaternion& r);
 // The right quotient x·y⁻¹ = x·conj(y) / |y|²; undefined only for y = 0.
-void QuatDiv(const Quaternion& x, const Quaternion& y, Quaternion& r);
+bool QuatDiv(const Quaternion& x, const Quaternion& y, Quaternion& r);
 void QuatAbs(const Quaternion& x, Quaternion& r);     // r := |x| + 0i + 0j + 0k
 void QuatSquare(const Quaternion& x, Quaternion& r);  // r := x², not through the product
 
@@ -36,10 +37,12 @@ void QuatCos(const Quaternion& q, Quaternion& r);
 void QuatSinh(const Quaternion& q, Quaternion& r);
 void QuatCosh(const Quaternion& q, Quaternion& r);
 // Undefined for q = 0.
-void QuatLn(const Quaternion& q, Quaternion& r);
+bool QuatLn(const Quaternion& q, Quaternion& r);
 // Undefined where the complex denominator is exactly zero.
-void QuatTan(const Quaternion& q, Quaternion& r);
-void QuatTanh(const Quaternion& q, Quaternion& r);
+bool QuatTan(const Quaternion& q, Quaternion& r);
+bool QuatTanh(const Quaternion& q, Quaternion& r);
 // x^y: for a real y the complex power in the plane of x, otherwise exp(ln(x)·y). Undefined for
 // x = 0 with a non-real y whose real part is 0; x = 0 and a negative real part divide by zero.
-void QuatPower(const Quaternion& x, const Quaternion& y, Quaternion& r);
+bool QuatPower(const Quaternion& x, const Quaternion& y, Quaternion& r);
+
+}  // namespace quaternionen

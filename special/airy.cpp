@@ -21,6 +21,8 @@
 
 #include "core/runtime.h"
 
+namespace quaternionen {
+
 namespace {
 
 constexpr long double kCutOff = 25.77L;
@@ -201,3 +203,5 @@ void Airy(double x, double& ai, double& bi)
     // -2.09 <= x <= 8.3203353: the series, for Bi only above 2.09
     MaclaurinSeries(x, aiDone, ai, bi);
 }
+
+}  // namespace quaternionen

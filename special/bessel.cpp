@@ -10,7 +10,9 @@
 #include <iterator>
 
 #include "core/runtime.h"
-#include "special/dispatcher.h"
+#include "special/bessel.h"
+
+namespace quaternionen {
 
 namespace {
 
@@ -125,3 +127,5 @@ double BesselJ1(double x)
     const double sign = x >= 0 ? 1 : -1;
     return Store(AsymptoticForm(args, w, p1, p2) * sign);
 }
+
+}  // namespace quaternionen

@@ -1,37 +1,38 @@
 // The special-function dispatcher, ln Γ and ψ.
 //
-// The dispatcher clears the caller's failure flag, runs the routine selected by its number and
-// raises the flag when the routine failed; a failed routine's value is 0. It leaves EvalError alone.
+// The dispatcher runs the routine selected by its number and passes on its value and status; a
+// failed routine's value is 0.
 //
 // ln Γ(x): the Lanczos approximation with six coefficients, ln(√(2π)·s) + (y + 1/2)·ln(y + 11/2)
 // − (y + 11/2) with y = x − 1; with the ten-digit coefficients the error of ln Γ grows from
 // −3.4e-11 at x = 1 (ln Γ(1) is not 0) to about −2.1e-10 above 10. Accepts −4.5 < x <= 20.5
 // where no shifted argument x .. x + 5 is 0 and the Lanczos sum is positive (Γ(x) > 0);
-// otherwise the flag. Negative arguments get no reflection, so there the value is rougher.
+// otherwise it fails. Negative arguments get no reflection, so there the value is rougher.
 //
 // ψ(x): negative x by the reflection ψ(x) = ψ(1 − x) + π/tan(π(1 − x)); 0 < x <= 1e-5 by
 // −γ − 1/x; otherwise the recurrence ψ(y) = ψ(y + 1) − 1/y up to y >= 20, then the asymptotic
-// series ln y − 1/(2y) − Σ B₂ₖ/(2k y^2k), k = 1 to 8, error far below 1e-15 there. The flag at
+// series ln y − 1/(2y) − Σ B₂ₖ/(2k y^2k), k = 1 to 8, error far below 1e-15 there. It fails at
 // x = 0 and for negative x within 1e-5 above a whole number in magnitude; a positive subnormal x
 // overflows when −γ − 1/x is stored.
 #include "special/dispatcher.h"
 
 #include <cmath>
 
+#include "core/constants.h"
 #include "core/runtime.h"
+#include "special/bessel.h"
 
-double EvalSpecialFunction(std::uint8_t number, bool& failed, double x, double /*second*/)
+namespace quaternionen {
+
+SpecialValue EvalSpecialFunction(SpecialFunctionNumber number, double x)
 {
-    failed = false;
-    double result = 0;
     switch (number) {
-    case kSpecialLogGamma: result = LogGamma(x, failed); break;
-    case kSpecialBesselJ0: result = BesselJ0(x); break;
-    case kSpecialBesselJ1: result = BesselJ1(x); break;
-    case kSpecialDigamma: result = Digamma(x, failed); break;
-    default: break;
+    case kSpecialLogGamma: return LogGamma(x);
+    case kSpecialBesselJ0: return {BesselJ0(x), SpecialStatus::Ok};
+    case kSpecialBesselJ1: return {BesselJ1(x), SpecialStatus::Ok};
+    case kSpecialDigamma: return Digamma(x);
     }
-    return result;
+    return {};
 }
 
 namespace {
@@ -44,33 +45,28 @@ constexpr long double kSqrtTwoPi = 2.50662827465L;
 constexpr double kLanczosShift = 5.5;
 constexpr double kLanczosShiftLimit = 25;
 
-double Fail(bool& failed)
-{
-    failed = true;
-    return 0;
-}
+constexpr SpecialValue kFailed = {0, SpecialStatus::Failed};
 
 }  // namespace
 
-double LogGamma(double x, bool& failed)
+SpecialValue LogGamma(double x)
 {
     double y = Store(static_cast<long double>(x) - 1);
     double t = Store(static_cast<long double>(y) + kLanczosShift);
-    if (t <= 0 || t > kLanczosShiftLimit) return Fail(failed);
+    if (t <= 0 || t > kLanczosShiftLimit) return kFailed;
     t = Store((static_cast<long double>(y) + 0.5L) * Ln(t) - t);
     double s = 1;
     for (const double c : kLanczosCoefficients) {
         y = Store(static_cast<long double>(y) + 1);
-        if (y == 0) return Fail(failed);
+        if (y == 0) return kFailed;
         s = Store(s + c / static_cast<long double>(y));
     }
-    if (kSqrtTwoPi * s <= 0) return Fail(failed);
-    return Store(Ln(kSqrtTwoPi * s) + t);
+    if (kSqrtTwoPi * s <= 0) return kFailed;
+    return {Store(Ln(kSqrtTwoPi * s) + t), SpecialStatus::Ok};
 }
 
 namespace {
 
-constexpr long double kPi = 3.1415926535897932385L;
 constexpr long double kReflectionFractionLimit = 0.00001L;
 constexpr long double kSmallArgumentLimit = 0.00001L;
 constexpr double kMinusEulerGamma = -0.5772156649015329;
@@ -107,18 +103,22 @@ double DigammaByAsymptoticSeries(double x)
 
 }  // namespace
 
-double Digamma(double x, bool& failed)
+SpecialValue Digamma(double x)
 {
     if (x < 0) {
         const double magnitude = std::fabs(x);
         const double fraction = Store(static_cast<long double>(magnitude) - std::trunc(magnitude));
-        if (fraction < kReflectionFractionLimit) return Fail(failed);
+        if (fraction < kReflectionFractionLimit) return kFailed;
         const long double oneMinusX = 1 - static_cast<long double>(x);
         const long double q = Divide(kPi, Tan(kPi * oneMinusX));
-        return Store(Digamma(Store(oneMinusX), failed) + q);
+        const SpecialValue reflected = Digamma(Store(oneMinusX));
+        return {Store(reflected.value + q), reflected.status};
     }
-    if (x == 0) return Fail(failed);
-    if (x == 1) return kMinusEulerGamma;
-    if (x <= kSmallArgumentLimit) return Store(kMinusEulerGammaExtended - 1 / static_cast<long double>(x));
-    return DigammaByAsymptoticSeries(x);
+    if (x == 0) return kFailed;
+    if (x == 1) return {kMinusEulerGamma, SpecialStatus::Ok};
+    if (x <= kSmallArgumentLimit)
+        return {Store(kMinusEulerGammaExtended - 1 / static_cast<long double>(x)), SpecialStatus::Ok};
+    return {DigammaByAsymptoticSeries(x), SpecialStatus::Ok};
 }
+
+}  // namespace quaternionen

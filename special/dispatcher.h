@@ -1,8 +1,12 @@
-// The special-function dispatcher behind GAMMALN, BESSJ0, BESSJ1 and DIGAMMA, and its routines.
-// These report failure through a flag owned by the caller, not through an error code.
+// The special-function dispatcher behind GAMMALN, BESSJ0, BESSJ1 and DIGAMMA, and its routines
+// ln Γ and ψ.
 #pragma once
 
 #include <cstdint>
+
+#include "special/status.h"
+
+namespace quaternionen {
 
 // The numbers that select a routine of the dispatcher.
 enum SpecialFunctionNumber : std::uint8_t {
@@ -12,17 +16,13 @@ enum SpecialFunctionNumber : std::uint8_t {
     kSpecialDigamma = 16,
 };
 
-// Clears the flag, then computes the selected function of x (0 for an unknown number); EvalError
-// is left as it was. The flag comes back set when the routine failed; the value is then 0. second
-// is unused.
-double EvalSpecialFunction(std::uint8_t number, bool& failed, double x, double second);
+// The selected function of x, with the routine's status.
+SpecialValue EvalSpecialFunction(SpecialFunctionNumber number, double x);
 
-// ln Γ(x) for -4.5 < x <= 20.5 where Γ(x) > 0; otherwise sets failed and returns 0.
-double LogGamma(double x, bool& failed);
+// ln Γ(x) for -4.5 < x <= 20.5 where Γ(x) > 0; fails elsewhere.
+SpecialValue LogGamma(double x);
 
-// Bessel functions of the first kind of orders 0 and 1; every finite argument is accepted.
-double BesselJ0(double x);
-double BesselJ1(double x);
+// ψ(x) = Γ'(x)/Γ(x); fails at 0 and near the negative whole numbers.
+SpecialValue Digamma(double x);
 
-// ψ(x) = Γ'(x)/Γ(x); sets failed and returns 0 at 0 and near the negative whole numbers.
-double Digamma(double x, bool& failed);
+}  // namespace quaternionen

@@ -19,6 +19,8 @@
 
 #include "core/runtime.h"
 
+namespace quaternionen {
+
 namespace {
 
 constexpr int kMaxAgmSteps = 13;
@@ -92,3 +94,5 @@ void JacobiElliptic(double u, double mc, double& sn, double& cn, double& dn)
         sn = Store(sn / static_cast<long double>(d));
     }
 }
+
+}  // namespace quaternionen

@@ -13,6 +13,8 @@
 #include "app/cli/output.h"
 #include "core/encoding.h"
 
+using namespace quaternionen;
+
 namespace {
 
 enum class RowFormat { Text, Raw, Json };
@@ -20,7 +22,7 @@ enum class RowFormat { Text, Raw, Json };
 struct CalcOptions {
     RowFormat format = RowFormat::Text;
     InfoRequest info = InfoRequest::None;
-    std::array<std::string, 8> texts = DefaultFieldTexts;
+    std::array<std::string, 8> texts = DefaultFieldTexts();
 };
 
 // Options stand anywhere before "--"; returns an empty text on success, otherwise what is wrong.
@@ -113,7 +115,8 @@ int RunCalcCommand(int argc, char** argv)
     if (options.info != InfoRequest::None) return PrintInfo(options.info);
     if (!problem.empty()) return UsageError(problem);
 
-    const CalculationResult result = RunCalculation(options.texts);
+    Session session;
+    const CalculationResult result = RunCalculation(session, options.texts);
     Output& out = StandardOutput();
     if (options.format == RowFormat::Json)
         WriteJsonDocument(out, result);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "interpreter/session.h"
+
 int RunEvalCommand(int argc, char** argv);
 int RunCalcCommand(int argc, char** argv);
 
@@ -26,6 +28,6 @@ int PrintInfo(InfoRequest request);
 int UsageError(const std::string& message);
 
 // The value of X given as VALUE: evaluated like a field (ASCII letters upper-cased, "," read as
-// "."), leaving P and the random state as they were. Returns an empty text on success, otherwise
+// "."), on a copy of the session, so P and the random state stay as they were. Returns an empty text on success, otherwise
 // why VALUE is refused.
-std::string ReadXValue(std::string_view utf8, double& x);
+std::string ReadXValue(const quaternionen::Session& session, std::string_view utf8, double& x);

@@ -20,6 +20,8 @@
 #include "core/runtime.h"
 #include "interpreter/interpreter.h"
 
+using namespace quaternionen;
+
 namespace {
 
 // The value of X when --x is not given, as in the input fields.
@@ -35,7 +37,7 @@ struct EvalOptions {
 
 // Options come first; "--" ends them, so that an expression may itself begin with "--".
 // Returns an empty text on success, otherwise what is wrong.
-std::string ParseOptions(int argc, char** argv, EvalOptions& options)
+std::string ParseOptions(int argc, char** argv, const Session& session, EvalOptions& options)
 {
     int i = 0;
     for (; i < argc; ++i) {
@@ -61,7 +63,7 @@ std::string ParseOptions(int argc, char** argv, EvalOptions& options)
                 if (i + 1 >= argc) return "--x needs a value";
                 value = argv[++i];
             }
-            if (std::string problem = ReadXValue(value, options.x); !problem.empty()) return problem;
+            if (std::string problem = ReadXValue(session, value, options.x); !problem.empty()) return problem;
         } else {
             return "unknown option " + std::string(arg);
         }
@@ -75,6 +77,7 @@ std::string ParseOptions(int argc, char** argv, EvalOptions& options)
 // Evaluates one UTF-8 expression and writes its output line.
 struct Evaluator {
     Output& out;
+    Session& session;  // P and the random state carry over from line to line
     double x;
     bool json;
     std::string converted;  // the Windows-1252 text of a line that is not ASCII, reused
@@ -108,8 +111,8 @@ struct Evaluator {
     void operator()(std::string_view utf8)
     {
         try {
-            const double value = EvaluateExpression(Utf8ToCp1252(utf8, converted), x);
-            WriteValue(value, EvalError);
+            const Evaluation result = EvaluateExpression(session, Utf8ToCp1252(utf8, converted), x);
+            WriteValue(result.value, result.code);
         } catch (const FloatFault& fault) {
             WriteFault(fault.kind);
         }
@@ -134,13 +137,14 @@ int EvaluateStandardInput(Evaluator& evaluate)
 
 int RunEvalCommand(int argc, char** argv)
 {
+    Session session;
     EvalOptions options;
-    const std::string problem = ParseOptions(argc, argv, options);
+    const std::string problem = ParseOptions(argc, argv, session, options);
     if (options.info != InfoRequest::None) return PrintInfo(options.info);
     if (!problem.empty()) return UsageError(problem);
 
     Output& out = StandardOutput();
-    Evaluator evaluate{out, options.x, options.json, {}};
+    Evaluator evaluate{out, session, options.x, options.json, {}};
     int status = kExitOk;
     if (options.fromStdin) {
         status = EvaluateStandardInput(evaluate);

@@ -6,8 +6,9 @@
 #include "calculator/calculation.h"
 #include "app/cli/commands.h"
 #include "core/encoding.h"
-#include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
+
+using namespace quaternionen;
 
 namespace {
 
@@ -23,22 +24,19 @@ const char* CodeMeaning(std::uint8_t code)
 
 }  // namespace
 
-std::string ReadXValue(std::string_view utf8, double& x)
+std::string ReadXValue(const Session& session, std::string_view utf8, double& x)
 {
-    const double savedP = P;
-    const std::uint32_t savedRandomState = RandomState;
+    Session copy = session;
     std::string problem;
     try {
-        const double value = ReadInput(Utf8ToCp1252(utf8));
-        if (EvalError == kEvalOk)
-            x = value;
+        const Evaluation value = ReadField(copy, Utf8ToCp1252(utf8));
+        if (value.code == kEvalOk)
+            x = value.value;
         else
-            problem = "error code " + std::to_string(EvalError) + " (" + CodeMeaning(EvalError) + ")";
+            problem = "error code " + std::to_string(value.code) + " (" + CodeMeaning(value.code) + ")";
     } catch (const FloatFault& fault) {
         problem = Cp1252ToUtf8(FaultText(fault.kind)) + ".";
     }
-    P = savedP;
-    RandomState = savedRandomState;
     if (problem.empty()) return {};
     return "--x \"" + std::string(utf8) + "\" is no value: " + problem;
 }

@@ -18,6 +18,8 @@
 #include "core/runtime.h"
 #include "ui_tpformx11.h"
 
+using namespace quaternionen;
+
 namespace {
 
 constexpr int WindowFontPixels = 12;
@@ -162,7 +164,7 @@ Tpformx11::~Tpformx11() = default;
 
 void Tpformx11::D8Click()
 {
-    const CalculationResult result = RunCalculation(FieldTexts(*ui));
+    const CalculationResult result = RunCalculation(session, FieldTexts(*ui));
     if (result.listReplaced) ShowRows(*ui->LB1, result.rows);
     if (result.fault) ReportFault(this, *result.fault);
 }

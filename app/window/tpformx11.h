@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "interpreter/session.h"
+
 namespace Ui {
 class Tpformx11;
 }
@@ -29,4 +31,5 @@ protected:
 
 private:
     std::unique_ptr<Ui::Tpformx11> ui;
+    quaternionen::Session session;  // P and the random state carry over from run to run
 };

@@ -19,6 +19,8 @@
 #include "core/encoding.h"
 #include "app/window/tpformx11.h"
 
+using namespace quaternionen;
+
 namespace {
 
 constexpr std::array<const char*, 8> FieldNames = {"eq1", "eq2", "eq3", "eq4", "eq5", "eq6", "eq7", "eq8"};
@@ -56,7 +58,8 @@ CalculationResult RunFor(const QStringList& texts)
 {
     std::array<std::string, 8> engineTexts;
     for (std::size_t n = 0; n < engineTexts.size(); ++n) engineTexts[n] = Utf8ToCp1252(texts[qsizetype(n)].toStdString());
-    return RunCalculation(engineTexts);
+    Session session;
+    return RunCalculation(session, engineTexts);
 }
 
 QStringList RowTexts(const CalculationResult& result)
@@ -69,13 +72,8 @@ QStringList RowTexts(const CalculationResult& result)
 QStringList DefaultTexts()
 {
     QStringList texts;
-    for (const std::string& text : DefaultFieldTexts) texts << QString::fromStdString(text);
+    for (const std::string& text : DefaultFieldTexts()) texts << QString::fromStdString(text);
     return texts;
-}
-
-void SkipWithoutCalculationRun()
-{
-    if (RunFor(DefaultTexts()).rows.empty()) QSKIP("the calculation run gives no rows yet");
 }
 
 struct MessageReport {
@@ -327,7 +325,6 @@ private slots:
 
     void clickShowsTheRowsOfTheRun()
     {
-        SkipWithoutCalculationRun();
         const QStringList expected = RowTexts(RunFor(DefaultTexts()));
         RunButton(*form)->click();
         QCOMPARE(ListRows(*form), expected);
@@ -356,7 +353,6 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(int, rows);
         QFETCH(QString, message);
-        SkipWithoutCalculationRun();
         SetFields(*form, texts);
         const MessageReport report = ClickAndCloseMessage(*form);
         QVERIFY(report.shown);
@@ -374,7 +370,6 @@ private slots:
 
     void faultWhileReadingAFieldKeepsThePreviousRows()
     {
-        SkipWithoutCalculationRun();
         RunButton(*form)->click();
         const QStringList previous = ListRows(*form);
         QVERIFY(!previous.isEmpty());

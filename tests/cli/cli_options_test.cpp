@@ -8,6 +8,8 @@
 #include "cli_runner.h"
 #include "test_support.h"
 
+using namespace quaternionen;
+
 namespace {
 
 struct ArgsCase {

@@ -4,6 +4,8 @@
 #include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
 
+using namespace quaternionen;
+
 namespace {
 
 struct LookupCase {
@@ -26,18 +28,18 @@ class BuiltinLookup : public ::testing::TestWithParam<LookupCase> {};
 TEST_P(BuiltinLookup, ReadsTheNameUpToTheBracket)
 {
     const LookupCase& c = GetParam();
+    Session session;
+    EvalContext ctx{session};
     ParserState state;
+    state.Ctx = &ctx;
     state.Text = c.text;
     state.Length = static_cast<std::int32_t>(state.Text.size());
     state.Pos = c.pos;
-    const std::uint8_t saved = EvalError;
-    EvalError = kEvalOk;
     const FunctionCode code = LookupBuiltin(state);
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(BeginsName(code), c.selects);
     EXPECT_EQ(state.Pos, c.posAfter);
-    EXPECT_EQ(EvalError, c.error);
-    EvalError = saved;
+    EXPECT_EQ(ctx.error, c.error);
 }
 
 const LookupCase kLookups[] = {

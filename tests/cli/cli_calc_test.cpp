@@ -10,6 +10,8 @@
 
 #include "cli_runner.h"
 
+using namespace quaternionen;
+
 namespace {
 
 

@@ -1,12 +1,15 @@
 #include <cmath>
-#include <gtest/gtest.h>
-
-#include "test_support.h"
 #include <numbers>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
 #include "core/runtime.h"
 #include "special/jacobi.h"
+
+using namespace quaternionen;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,15 +23,29 @@
 #include "quaternion/complex.h"
 #include "quaternion/quaternion.h"
 
+using namespace quaternionen;
+
+// In the quaternion's own namespace, so that GoogleTest's messages find it.
+namespace quaternionen {
 static std::ostream& operator<<(std::ostream& os, const Quaternion& q)
 {
     return os << "(" << q.a << ", " << q.b << ", " << q.c << ", " << q.d << ")";
 }
+}  // namespace quaternionen
 
 namespace {
 
-using Unary = void (*)(const Quaternion&, Quaternion&);
+// A function of one quaternion that returns whether r holds a result.
+using Unary = bool (*)(const Quaternion&, Quaternion&);
 using C = std::complex<long double>;
+
+// A function defined everywhere, as one that always holds a result.
+template <void (*Function)(const Quaternion&, Quaternion&)>
+bool Total(const Quaternion& q, Quaternion& r)
+{
+    Function(q, r);
+    return true;
+}
 
 // One rounding to a double.
 constexpr long double kEpsilon = 0x1p-53L;
@@ -62,17 +77,26 @@ C InPlane(const Quaternion& q)
     return {q.a, VectorNorm(q)};
 }
 
+// x^y where it is defined.
 Quaternion Power(const Quaternion& x, const Quaternion& y)
 {
     Quaternion r;
-    QuatPower(x, y, r);
+    EXPECT_TRUE(QuatPower(x, y, r)) << x << " to the power " << y << " is defined";
     return r;
 }
 
-Quaternion Apply(Unary f, const Quaternion& q)
+Quaternion Apply(void (*f)(const Quaternion&, Quaternion&), const Quaternion& q)
 {
     Quaternion r;
     f(q, r);
+    return r;
+}
+
+// f(q) where it is defined.
+Quaternion Apply(Unary f, const Quaternion& q)
+{
+    Quaternion r;
+    EXPECT_TRUE(f(q, r)) << "defined at " << q;
     return r;
 }
 
@@ -201,18 +225,18 @@ struct ComplexFunctionCase {
 };
 
 const ComplexFunctionCase kComplexFunctionCases[] = {
-    {"sqrt", QuatSqrt, ComplexSqrt},
-    {"exp", QuatExp, ComplexExp},
+    {"sqrt", Total<QuatSqrt>, ComplexSqrt},
+    {"exp", Total<QuatExp>, ComplexExp},
     {"ln", QuatLn, ComplexLn},
-    {"sin", QuatSin, ComplexSin},
-    {"cos", QuatCos, ComplexCos},
+    {"sin", Total<QuatSin>, ComplexSin},
+    {"cos", Total<QuatCos>, ComplexCos},
     {"tan", QuatTan, ComplexTan},
-    {"sinh", QuatSinh, ComplexSinh},
-    {"cosh", QuatCosh, ComplexCosh},
+    {"sinh", Total<QuatSinh>, ComplexSinh},
+    {"cosh", Total<QuatCosh>, ComplexCosh},
     {"tanh", QuatTanh, ComplexTanh},
-    {"cube", [](const Quaternion& q, Quaternion& r) { QuatPower(q, {3, 0, 0, 0}, r); },
+    {"cube", [](const Quaternion& q, Quaternion& r) { return QuatPower(q, {3, 0, 0, 0}, r); },
      [](const Complex& z) { return ComplexPower(z, 3); }},
-    {"power minus 2.5", [](const Quaternion& q, Quaternion& r) { QuatPower(q, {-2.5, 0, 0, 0}, r); },
+    {"power minus 2.5", [](const Quaternion& q, Quaternion& r) { return QuatPower(q, {-2.5, 0, 0, 0}, r); },
      [](const Complex& z) { return ComplexPower(z, -2.5); }},
 };
 
@@ -230,15 +254,13 @@ TEST_P(QuaternionFunctionsComplexArgument, GivesTheComplexFunctionsValue)
         const std::string what = "z = " + Text({z.Re, z.Im, 0, 0});
         const Quaternion before{9, 9, 9, 9};
         Quaternion r = before;
-        QuatError = false;
-        GetParam().function({z.Re, z.Im, 0, 0}, r);
+        const bool defined = GetParam().function({z.Re, z.Im, 0, 0}, r);
         const std::optional<Complex> w = GetParam().complexFunction(z);
+        EXPECT_EQ(defined, w.has_value()) << what;
         if (!w) {
-            EXPECT_TRUE(QuatError) << what;
             EXPECT_TRUE(Equal(r, before)) << what;
             continue;
         }
-        EXPECT_FALSE(QuatError) << what;
         EXPECT_TRUE(SameBits(r.a, w->Re) && SameBits(r.b, w->Im)) << what << ": " << Text(r);
         EXPECT_TRUE(SameBits(r.c, 0) && SameBits(r.d, 0)) << what << ": " << Text(r);
     }
@@ -311,20 +333,20 @@ struct FunctionCase {
 };
 
 const FunctionCase kFunctionCases[] = {
-    {"sqrt", QuatSqrt, [](C z) { return std::sqrt(z); }, [](C z) { return 0.5L / std::sqrt(z); },
+    {"sqrt", Total<QuatSqrt>, [](C z) { return std::sqrt(z); }, [](C z) { return 0.5L / std::sqrt(z); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::sqrt(z); }); }},
-    {"exp", QuatExp, [](C z) { return std::exp(z); }, [](C z) { return std::exp(z); }, ExpSeries},
+    {"exp", Total<QuatExp>, [](C z) { return std::exp(z); }, [](C z) { return std::exp(z); }, ExpSeries},
     {"ln", QuatLn, [](C z) { return std::log(z); }, [](C z) { return 1.0L / z; },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::log(z); }); }},
-    {"sin", QuatSin, [](C z) { return std::sin(z); }, [](C z) { return std::cos(z); },
+    {"sin", Total<QuatSin>, [](C z) { return std::sin(z); }, [](C z) { return std::cos(z); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::sin(z); }); }},
-    {"cos", QuatCos, [](C z) { return std::cos(z); }, [](C z) { return -std::sin(z); },
+    {"cos", Total<QuatCos>, [](C z) { return std::cos(z); }, [](C z) { return -std::sin(z); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::cos(z); }); }},
     {"tan", QuatTan, [](C z) { return std::tan(z); }, [](C z) { return 1.0L / (std::cos(z) * std::cos(z)); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::tan(z); }); }},
-    {"sinh", QuatSinh, [](C z) { return std::sinh(z); }, [](C z) { return std::cosh(z); },
+    {"sinh", Total<QuatSinh>, [](C z) { return std::sinh(z); }, [](C z) { return std::cosh(z); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::sinh(z); }); }},
-    {"cosh", QuatCosh, [](C z) { return std::cosh(z); }, [](C z) { return std::sinh(z); },
+    {"cosh", Total<QuatCosh>, [](C z) { return std::cosh(z); }, [](C z) { return std::sinh(z); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::cosh(z); }); }},
     {"tanh", QuatTanh, [](C z) { return std::tanh(z); }, [](C z) { return 1.0L / (std::cosh(z) * std::cosh(z)); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::tanh(z); }); }},
@@ -373,9 +395,8 @@ TEST_P(QuaternionFunctionsMatrix, AgreesWithTheMatrixFunction)
         const Quaternion q = seq.Within(2);
         if (VectorNorm(q) < 0.25L) continue;
         ++checked;
-        QuatError = false;
-        const Quaternion r = Apply(f.function, q);
-        ASSERT_FALSE(QuatError) << q;
+        Quaternion r;
+        ASSERT_TRUE(f.function(q, r)) << q;
         ExpectNear(r, QuaternionOf(f.reference(MatrixOf(q))), FunctionTolerance(f, q), "q = " + Text(q));
         if (HasFailure()) return;
     }
@@ -384,11 +405,19 @@ TEST_P(QuaternionFunctionsMatrix, AgreesWithTheMatrixFunction)
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsMatrix, testing::ValuesIn(kFunctionCases),
                          [](const auto& test) { return CaseName(test.param.name); });
 
-const FunctionCase& CaseOf(Unary function)
+// The case of the function with this name, or nullptr.
+const FunctionCase* FindCase(std::string_view name)
 {
     for (const FunctionCase& f : kFunctionCases)
-        if (f.function == function) return f;
-    std::abort();
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+const FunctionCase& CaseOf(std::string_view name)
+{
+    const FunctionCase* f = FindCase(name);
+    if (f == nullptr) std::abort();
+    return *f;
 }
 
 // x^y = exp(ln(x)·y). L = ln x is off by at most 2·FunctionTolerance (the norm of four components);
@@ -399,23 +428,22 @@ long double PowerTolerance(const Quaternion& x, const Quaternion& y, bool across
 {
     const Quaternion l = Apply(QuatLn, x);
     const Quaternion m = Product(l, y);
-    const long double lnError = 2 * FunctionTolerance(CaseOf(QuatLn), x, acrossPlane);
+    const long double lnError = 2 * FunctionTolerance(CaseOf("ln"), x, acrossPlane);
     const long double mError = lnError * Norm(y) + 2 * kEpsilon * Norm(m) + kEpsilon * Norm(l) * Norm(y);
-    return std::exp((long double)m.a) * mError + FunctionTolerance(CaseOf(QuatExp), m);
+    return std::exp((long double)m.a) * mError + FunctionTolerance(CaseOf("exp"), m);
 }
 
 TEST(QuaternionFunctionsMatrix, PowerAgreesWithTheMatrixExponentialOfTheLogarithmTimesTheExponent)
 {
-    const FunctionCase& ln = CaseOf(QuatLn);
+    const FunctionCase& ln = CaseOf("ln");
     Sequence seq{5};
     int checked = 0;
     while (checked < 1000) {
         const Quaternion x = seq.Within(2), y = seq.Within(2);
         if (VectorNorm(x) < 0.25L) continue;
         ++checked;
-        QuatError = true;
-        const Quaternion r = Power(x, y);
-        ASSERT_FALSE(QuatError);
+        Quaternion r;
+        ASSERT_TRUE(QuatPower(x, y, r)) << x << " " << y;
         const Quaternion expected = QuaternionOf(ExpSeries(ln.reference(MatrixOf(x)) * MatrixOf(y)));
         ExpectNear(r, expected, PowerTolerance(x, y), "x = " + Text(x) + ", y = " + Text(y));
         if (HasFailure()) return;
@@ -459,38 +487,28 @@ TEST(QuaternionFunctionsReference, AgreesWithTheIndependentTable)
 {
     const std::vector<ReferenceRow> rows = ReadReferenceTable();
     ASSERT_EQ(rows.size(), 240u);
-    const struct {
-        const char* op;
-        Unary function;
-    } functions[] = {{"sqrt", QuatSqrt}, {"exp", QuatExp}, {"ln", QuatLn}, {"sin", QuatSin},
-                     {"cos", QuatCos}, {"tan", QuatTan}, {"sinh", QuatSinh}, {"cosh", QuatCosh},
-                     {"tanh", QuatTanh}};
     for (const ReferenceRow& row : rows) {
         const std::string what = row.op + " of " + Text(row.x) + ", " + Text(row.y);
         Quaternion r;
         long double tolerance = 0;
-        QuatError = false;
+        bool defined = true;
         if (row.op == "mul") {
             QuatMul(row.x, row.y, r);
             // The product's own 2^-52 (see the arithmetic tests) and ε for each rounded operand.
             tolerance = 4 * kEpsilon * Norm(row.x) * Norm(row.y);
         } else if (row.op == "div") {
-            QuatDiv(row.x, row.y, r);
+            defined = QuatDiv(row.x, row.y, r);
             tolerance = 4 * kEpsilon * Norm(row.x) / Norm(row.y);
         } else if (row.op == "pow") {
-            QuatPower(row.x, row.y, r);
+            defined = QuatPower(row.x, row.y, r);
             tolerance = PowerTolerance(row.x, row.y, true);
         } else {
-            bool found = false;
-            for (const auto& f : functions) {
-                if (row.op != f.op) continue;
-                f.function(row.x, r);
-                tolerance = FunctionTolerance(CaseOf(f.function), row.x, true);
-                found = true;
-            }
-            ASSERT_TRUE(found) << what;
+            const FunctionCase* f = FindCase(row.op);
+            ASSERT_NE(f, nullptr) << what;
+            defined = f->function(row.x, r);
+            tolerance = FunctionTolerance(*f, row.x, true);
         }
-        ASSERT_FALSE(QuatError) << what;
+        ASSERT_TRUE(defined) << what;
         ExpectNear(r, row.expected, tolerance, what);
     }
 }
@@ -515,7 +533,7 @@ TEST(QuaternionFunctionsIdentity, SquareRootSquaredGivesBackTheArgument)
     // 2·|√q|·2e and adds ε·|q| per component in its rounding (plus 80-bit terms).
     for (const Quaternion& q : IdentityArguments()) {
         const Quaternion root = Apply(QuatSqrt, q);
-        const long double e = FunctionTolerance(CaseOf(QuatSqrt), q);
+        const long double e = FunctionTolerance(CaseOf("sqrt"), q);
         ExpectNear(Product(root, root), q, 4 * Norm(root) * e + 2 * kEpsilon * Norm(q), "q = " + Text(q));
     }
 }
@@ -524,11 +542,10 @@ TEST(QuaternionFunctionsIdentity, ExponentialOfTheLogarithmGivesBackTheArgument)
 {
     // ln q is off by 2e in norm, which exp turns into |q|·2e; exp adds its own tolerance.
     for (const Quaternion& q : IdentityArguments()) {
-        QuatError = false;
-        const Quaternion l = Apply(QuatLn, q);
-        ASSERT_FALSE(QuatError) << q;
-        const long double e = FunctionTolerance(CaseOf(QuatLn), q);
-        ExpectNear(Apply(QuatExp, l), q, Norm(q) * 2 * e + FunctionTolerance(CaseOf(QuatExp), l), "q = " + Text(q));
+        Quaternion l;
+        ASSERT_TRUE(QuatLn(q, l)) << q;
+        const long double e = FunctionTolerance(CaseOf("ln"), q);
+        ExpectNear(Apply(QuatExp, l), q, Norm(q) * 2 * e + FunctionTolerance(CaseOf("exp"), l), "q = " + Text(q));
     }
 }
 
@@ -540,7 +557,7 @@ TEST(QuaternionFunctionsIdentity, SineSquaredPlusCosineSquaredIsOne)
         const Quaternion s = Apply(QuatSin, q), c = Apply(QuatCos, q);
         Quaternion sum;
         QuatAdd(Product(s, s), Product(c, c), sum);
-        const long double eS = FunctionTolerance(CaseOf(QuatSin), q), eC = FunctionTolerance(CaseOf(QuatCos), q);
+        const long double eS = FunctionTolerance(CaseOf("sin"), q), eC = FunctionTolerance(CaseOf("cos"), q);
         const long double squares = Norm(s) * Norm(s) + Norm(c) * Norm(c);
         ExpectNear(sum, kOne, 4 * Norm(s) * eS + 4 * Norm(c) * eC + 4 * kEpsilon * squares, "q = " + Text(q));
     }
@@ -647,64 +664,46 @@ TEST(QuaternionFunctionsHyperbolicPair, ComesFromOneExponential)
 
 // --- undefined results -----------------------------------------------------------------------
 
-struct FlagCase {
+struct UndefinedCase {
     const char* name;
-    std::function<void(Quaternion&)> operation;
+    std::function<bool(Quaternion&)> operation;  // whether r holds a result
     bool undefined;
 };
 
-const FlagCase kFlagCases[] = {
-    {"ln of 0", [](Quaternion& r) { QuatLn(kZero, r); }, true},
-    {"ln of negative zeros", [](Quaternion& r) { QuatLn({-0.0, -0.0, -0.0, -0.0}, r); }, true},
-    {"ln of 1 plus k", [](Quaternion& r) { QuatLn({1, 0, 0, 1}, r); }, false},
-    {"ln of minus 1", [](Quaternion& r) { QuatLn({-1, 0, 0, 0}, r); }, false},
-    {"ln of a tiny value", [](Quaternion& r) { QuatLn({0x1p-1074, 0, 0, 0}, r); }, false},
-    {"ln of a tiny j part", [](Quaternion& r) { QuatLn({0, 0, 0x1p-1074, 0}, r); }, false},
+const UndefinedCase kUndefinedCases[] = {
+    {"ln of 0", [](Quaternion& r) { return QuatLn(kZero, r); }, true},
+    {"ln of negative zeros", [](Quaternion& r) { return QuatLn({-0.0, -0.0, -0.0, -0.0}, r); }, true},
+    {"ln of 1 plus k", [](Quaternion& r) { return QuatLn({1, 0, 0, 1}, r); }, false},
+    {"ln of minus 1", [](Quaternion& r) { return QuatLn({-1, 0, 0, 0}, r); }, false},
+    {"ln of a tiny value", [](Quaternion& r) { return QuatLn({0x1p-1074, 0, 0, 0}, r); }, false},
+    {"ln of a tiny j part", [](Quaternion& r) { return QuatLn({0, 0, 0x1p-1074, 0}, r); }, false},
     // cos(2·kHalfPi) rounds to -1 in 80 bits and cosh of 0 or of 2e-20 to 1.
-    {"tan at the double nearest pi/2", [](Quaternion& r) { QuatTan({kHalfPi, 0, 0, 0}, r); }, true},
-    {"tan next to pi/2 with a tiny j part", [](Quaternion& r) { QuatTan({kHalfPi, 0, 1e-20, 0}, r); }, true},
-    {"tan of pi/4 minus pi/4 k", [](Quaternion& r) { QuatTan({kQuarterPi, 0, 0, -kQuarterPi}, r); }, false},
-    {"tan of 1", [](Quaternion& r) { QuatTan(kOne, r); }, false},
-    {"tanh at i times the double nearest pi/2", [](Quaternion& r) { QuatTanh({0, kHalfPi, 0, 0}, r); }, true},
-    {"tanh at k times the double nearest pi/2", [](Quaternion& r) { QuatTanh({0, 0, 0, kHalfPi}, r); }, true},
-    {"tanh of k", [](Quaternion& r) { QuatTanh(kK, r); }, false},
-    {"0 to the power 5i", [](Quaternion& r) { QuatPower(kZero, {0, 5, 0, 0}, r); }, true},
-    {"0 to the power j plus k", [](Quaternion& r) { QuatPower(kZero, {-0.0, 0, 1, 1}, r); }, true},
-    {"0 to the power 1 plus i", [](Quaternion& r) { QuatPower(kZero, {1, 1, 0, 0}, r); }, false},
-    {"0 to the power 0", [](Quaternion& r) { QuatPower(kZero, kZero, r); }, false},
-    {"Q1 to the power Q2", [](Quaternion& r) { QuatPower(kQ1, kQ2, r); }, false},
+    {"tan at the double nearest pi/2", [](Quaternion& r) { return QuatTan({kHalfPi, 0, 0, 0}, r); }, true},
+    {"tan next to pi/2 with a tiny j part", [](Quaternion& r) { return QuatTan({kHalfPi, 0, 1e-20, 0}, r); }, true},
+    {"tan of pi/4 minus pi/4 k", [](Quaternion& r) { return QuatTan({kQuarterPi, 0, 0, -kQuarterPi}, r); }, false},
+    {"tan of 1", [](Quaternion& r) { return QuatTan(kOne, r); }, false},
+    {"tanh at i times the double nearest pi/2", [](Quaternion& r) { return QuatTanh({0, kHalfPi, 0, 0}, r); }, true},
+    {"tanh at k times the double nearest pi/2", [](Quaternion& r) { return QuatTanh({0, 0, 0, kHalfPi}, r); }, true},
+    {"tanh of k", [](Quaternion& r) { return QuatTanh(kK, r); }, false},
+    {"0 to the power 5i", [](Quaternion& r) { return QuatPower(kZero, {0, 5, 0, 0}, r); }, true},
+    {"0 to the power j plus k", [](Quaternion& r) { return QuatPower(kZero, {-0.0, 0, 1, 1}, r); }, true},
+    {"0 to the power 1 plus i", [](Quaternion& r) { return QuatPower(kZero, {1, 1, 0, 0}, r); }, false},
+    {"0 to the power 0", [](Quaternion& r) { return QuatPower(kZero, kZero, r); }, false},
+    {"Q1 to the power Q2", [](Quaternion& r) { return QuatPower(kQ1, kQ2, r); }, false},
 };
 
-class QuaternionFunctionsFlag : public testing::TestWithParam<FlagCase> {};
+class QuaternionFunctionsUndefined : public testing::TestWithParam<UndefinedCase> {};
 
-TEST_P(QuaternionFunctionsFlag, ClearsItAndSetsItWhenUndefined)
+TEST_P(QuaternionFunctionsUndefined, ReportsItAndLeavesTheResult)
 {
-    for (const bool before : {false, true}) {
-        QuatError = before;
-        const Quaternion untouched{9, 9, 9, 9};
-        Quaternion r = untouched;
-        GetParam().operation(r);
-        EXPECT_EQ(QuatError, GetParam().undefined) << "flag before: " << before;
-        EXPECT_EQ(Equal(r, untouched), GetParam().undefined) << "an undefined result leaves r as it was";
-    }
+    const Quaternion untouched{9, 9, 9, 9};
+    Quaternion r = untouched;
+    EXPECT_EQ(GetParam().operation(r), !GetParam().undefined);
+    EXPECT_EQ(Equal(r, untouched), GetParam().undefined) << "an undefined result leaves r as it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsFlag, testing::ValuesIn(kFlagCases),
+INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsUndefined, testing::ValuesIn(kUndefinedCases),
                          [](const auto& test) { return CaseName(test.param.name); });
-
-TEST(QuaternionFunctionsFlag, OtherFunctionsLeaveItAlone)
-{
-    const Unary untouched[] = {QuatSqrt, QuatExp, QuatSin, QuatCos, QuatSinh, QuatCosh};
-    for (const bool before : {false, true}) {
-        Quaternion r;
-        QuatError = before;
-        for (const Unary f : untouched) {
-            f(kQ1, r);
-            f(kZero, r);
-        }
-        EXPECT_EQ(QuatError, before);
-    }
-}
 
 // --- faults ----------------------------------------------------------------------------------
 
@@ -755,13 +754,6 @@ TEST_P(QuaternionFunctionsFault, RaisesTheFault)
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsFault, testing::ValuesIn(kFaultCases),
                          [](const auto& test) { return CaseName(test.param.name); });
-
-TEST(QuaternionFunctionsFault, PowerClearsTheFlagBeforeItFaults)
-{
-    QuatError = true;
-    EXPECT_EQ(FaultOf([] { Power(kZero, {-1, 2, 0, 0}); }), FaultKind::ZeroDivide);
-    EXPECT_FALSE(QuatError);
-}
 
 TEST(QuaternionFunctionsFault, HyperbolicPairFaults)
 {

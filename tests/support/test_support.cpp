@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-std::optional<FaultKind> FaultOf(const std::function<void()>& operation)
+std::optional<quaternionen::FaultKind> FaultOf(const std::function<void()>& operation)
 {
     try {
         operation();
-    } catch (const FloatFault& fault) {
+    } catch (const quaternionen::FloatFault& fault) {
         return fault.kind;
     }
     return std::nullopt;

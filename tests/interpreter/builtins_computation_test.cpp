@@ -15,9 +15,11 @@
 #include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
 
+using namespace quaternionen;
+
 namespace {
 
-using Computation = double (*)(double);
+using Computation = double (*)(EvalContext&, double);
 
 struct ComputationCase {
     const char* name;
@@ -33,27 +35,11 @@ std::ostream& operator<<(std::ostream& out, const ComputationCase& c)
     return out << c.name;
 }
 
-// Saves and restores the process-wide state that the computations read and write.
+// A fresh session and evaluation context for every test.
 class BuiltinComputationState : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        savedP_ = P;
-        savedError_ = EvalError;
-        savedRandom_ = RandomState;
-    }
-    void TearDown() override
-    {
-        P = savedP_;
-        EvalError = savedError_;
-        RandomState = savedRandom_;
-        for (std::string& text : UserFunctionTexts) text.clear();
-    }
-
-private:
-    double savedP_ = 0;
-    std::uint8_t savedError_ = 0;
-    std::uint32_t savedRandom_ = 0;
+    Session session;
+    EvalContext ctx{session};
 };
 
 class BuiltinComputation : public BuiltinComputationState,
@@ -62,12 +48,12 @@ class BuiltinComputation : public BuiltinComputationState,
 TEST_P(BuiltinComputation, GivesTheValueAndCode)
 {
     const ComputationCase& c = GetParam();
-    P = c.p;
-    EvalError = kEvalOk;
-    const double value = c.compute(c.x);
+    session.P = c.p;
+    ctx.error = kEvalOk;
+    const double value = c.compute(ctx, c.x);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.value))
         << "value " << value << " (" << std::hexfloat << value << "), expected " << c.value;
-    EXPECT_EQ(EvalError, c.code);
+    EXPECT_EQ(ctx.error, c.code);
 }
 
 
@@ -104,7 +90,7 @@ const ComputationCase kPowersAndRoots[] = {
     {"PowerOfNegativeP", BuiltinExpp, 2, -2, 0, kEvalArithmetic},
     {"PowerOfPUnderflows", BuiltinExpp, -2000, 2, 0, kEvalOk},
     {"PowerOfOne", BuiltinExpp, 1e300, 1, 1, kEvalOk},
-    // With P = 0 the power is 0^x, without the logarithm of 0.
+    // With session.P = 0 the power is 0^x, without the logarithm of 0.
     {"PowerOfPZeroToPositive", BuiltinExpp, 2, 0, 0, kEvalOk},
     {"PowerOfPZeroToTiny", BuiltinExpp, 0x1p-1074, 0, 0, kEvalOk},
     {"PowerOfPZeroToZero", BuiltinExpp, 0, 0, 1, kEvalOk},
@@ -309,9 +295,9 @@ class BuiltinComputationFault : public BuiltinComputationState,
 TEST_P(BuiltinComputationFault, RaisesTheFault)
 {
     const FaultCase& c = GetParam();
-    P = c.p;
+    session.P = c.p;
     try {
-        c.compute(c.x);
+        c.compute(ctx, c.x);
         ADD_FAILURE() << "no fault";
     } catch (const FloatFault& fault) {
         EXPECT_EQ(fault.kind, c.fault);
@@ -331,15 +317,15 @@ INSTANTIATE_TEST_SUITE_P(Unguarded, BuiltinComputationFault, ::testing::ValuesIn
 
 TEST_F(BuiltinComputationState, SignIntAndHeavisideKeepAnEarlierCode)
 {
-    EvalError = kEvalArithmetic;
-    EXPECT_EQ(BuiltinSgn(-5), -1);
-    EXPECT_EQ(EvalError, kEvalArithmetic);
-    EvalError = kEvalTooLarge;
-    EXPECT_EQ(BuiltinHeaviside(-5), 0);
-    EXPECT_EQ(EvalError, kEvalTooLarge);
-    EvalError = kEvalSyntax;
-    EXPECT_EQ(BuiltinInt(2.7), 2);
-    EXPECT_EQ(EvalError, kEvalSyntax);
+    ctx.error = kEvalArithmetic;
+    EXPECT_EQ(BuiltinSgn(ctx, -5), -1);
+    EXPECT_EQ(ctx.error, kEvalArithmetic);
+    ctx.error = kEvalTooLarge;
+    EXPECT_EQ(BuiltinHeaviside(ctx, -5), 0);
+    EXPECT_EQ(ctx.error, kEvalTooLarge);
+    ctx.error = kEvalSyntax;
+    EXPECT_EQ(BuiltinInt(ctx, 2.7), 2);
+    EXPECT_EQ(ctx.error, kEvalSyntax);
 }
 
 // Near x = 0 the weighted sum of the three Gaussians approaches 30 from below; its ratio to 30
@@ -348,8 +334,8 @@ TEST_F(BuiltinComputationState, GsummeNearZeroStaysDefined)
 {
     for (int k = 1; k <= 1074; ++k) {
         const double x = std::ldexp(1.0, -k);
-        const double above = BuiltinGsumme(x);
-        const double below = BuiltinGsumme(-x);
+        const double above = BuiltinGsumme(ctx, x);
+        const double below = BuiltinGsumme(ctx, -x);
         ASSERT_TRUE(above >= 0.5 && above < 1) << "x = 2^-" << k;
         ASSERT_TRUE(below > 0 && below <= 0.5) << "x = 2^-" << k;
     }
@@ -357,22 +343,22 @@ TEST_F(BuiltinComputationState, GsummeNearZeroStaysDefined)
 
 TEST_F(BuiltinComputationState, UserFunctionEvaluatesItsSlotWithTheArgumentAsX)
 {
-    UserFunctionTexts[4] = "X*X+1";
-    EvalError = kEvalArithmetic;
-    EXPECT_EQ(BuiltinUserFunction(5, 3), 10);
-    EXPECT_EQ(EvalError, kEvalOk);  // the nested evaluation clears the code first
-    EXPECT_EQ(BuiltinUserFunction(1, 3), 0);
-    EXPECT_EQ(EvalError, kEvalSyntax);  // an empty slot is an empty text
+    session.UserFunctionTexts[4] = "X*X+1";
+    ctx.error = kEvalArithmetic;
+    EXPECT_EQ(BuiltinUserFunction(ctx, 5, 3), 10);
+    EXPECT_EQ(ctx.error, kEvalArithmetic);  // the nested evaluation keeps the earlier code
+    EXPECT_EQ(BuiltinUserFunction(ctx, 1, 3), 0);
+    EXPECT_EQ(ctx.error, kEvalSyntax);  // an empty slot is an empty text
 }
 
 // The generator's sequence from a zero state.
 TEST_F(BuiltinComputationState, RealDrawsFromAZeroState)
 {
-    RandomState = 0;
-    EXPECT_EQ(BuiltinMcarlo(0), 2.3283064365386963e-10);
-    EXPECT_EQ(BuiltinMcarlo(0), 0.031379939522594213);
-    EXPECT_EQ(BuiltinMcarlo(0), 0.8610484672244638);
-    EXPECT_EQ(RandomState, 3698175007u);
+    session.RandomState = 0;
+    EXPECT_EQ(BuiltinMcarlo(ctx, 0), 2.3283064365386963e-10);
+    EXPECT_EQ(BuiltinMcarlo(ctx, 0), 0.031379939522594213);
+    EXPECT_EQ(BuiltinMcarlo(ctx, 0), 0.8610484672244638);
+    EXPECT_EQ(session.RandomState, 3698175007u);
 }
 
 struct DrawCase {
@@ -400,9 +386,9 @@ class BuiltinRandomDraw : public BuiltinComputationState,
 TEST_P(BuiltinRandomDraw, FollowsTheSequence)
 {
     const DrawCase& c = GetParam();
-    RandomState = 0;
-    for (double expected : c.draws) EXPECT_EQ(BuiltinMcarlo(c.x), expected);
-    EXPECT_EQ(RandomState, 1172187917u);  // five steps, whatever the range
+    session.RandomState = 0;
+    for (double expected : c.draws) EXPECT_EQ(BuiltinMcarlo(ctx, c.x), expected);
+    EXPECT_EQ(session.RandomState, 1172187917u);  // five steps, whatever the range
 }
 INSTANTIATE_TEST_SUITE_P(FromZeroState, BuiltinRandomDraw, ::testing::ValuesIn(kIntegerDraws),
                          [](const ::testing::TestParamInfo<DrawCase>& param) {
@@ -411,9 +397,9 @@ INSTANTIATE_TEST_SUITE_P(FromZeroState, BuiltinRandomDraw, ::testing::ValuesIn(k
 
 TEST_F(BuiltinComputationState, AFaultingDrawLeavesTheStateAlone)
 {
-    RandomState = 12345;
-    EXPECT_THROW(BuiltinMcarlo(1e19), FloatFault);
-    EXPECT_EQ(RandomState, 12345u);
+    session.RandomState = 12345;
+    EXPECT_THROW(BuiltinMcarlo(ctx, 1e19), FloatFault);
+    EXPECT_EQ(session.RandomState, 12345u);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "core/encoding.h"
 #include "core/runtime.h"
 
+using namespace quaternionen;
+
 namespace {
 
 

@@ -10,6 +10,8 @@
 
 #include "calculator/format.h"
 
+using namespace quaternionen;
+
 namespace {
 
 

@@ -8,7 +8,16 @@
 #include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
 
+using namespace quaternionen;
+
 namespace {
+
+// One evaluation in a fresh session.
+Evaluation Evaluate(std::string_view text, double x = 1)
+{
+    Session session;
+    return EvaluateExpression(session, text, x);
+}
 
 bool SameBits(double x, double y)
 {
@@ -67,9 +76,9 @@ class NumberTokens : public testing::TestWithParam<TokenCase> {};
 TEST_P(NumberTokens, ConvertToTheNearestDouble)
 {
     const TokenCase& c = GetParam();
-    const double v = EvaluateExpression(c.text, 1);
-    EXPECT_TRUE(SameBits(v, c.expected)) << std::hexfloat << v << " expected " << c.expected;
-    EXPECT_EQ(EvalError, c.code);
+    const Evaluation result = Evaluate(c.text);
+    EXPECT_TRUE(SameBits(result.value, c.expected)) << std::hexfloat << result.value << " expected " << c.expected;
+    EXPECT_EQ(result.code, c.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(EvaluateExpressionTokens, NumberTokens, testing::ValuesIn(kTokenCases),
@@ -99,9 +108,9 @@ class NestingBound : public testing::TestWithParam<NestingCase> {};
 TEST_P(NestingBound, GivesZeroWithSyntaxCodeBeyondIt)
 {
     const NestingCase& c = GetParam();
-    const double v = EvaluateExpression(c.text, 1);
-    EXPECT_TRUE(SameBits(v, c.expected)) << v;
-    EXPECT_EQ(EvalError, c.code);
+    const Evaluation result = Evaluate(c.text);
+    EXPECT_TRUE(SameBits(result.value, c.expected)) << result.value;
+    EXPECT_EQ(result.code, c.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(EvaluateExpressionNesting, NestingBound, testing::ValuesIn(kNestingCases),
@@ -109,35 +118,33 @@ INSTANTIATE_TEST_SUITE_P(EvaluateExpressionNesting, NestingBound, testing::Value
 
 TEST(EvaluateExpressionNestingEffects, TooDeepTextEvaluatesNothingBehindTheBound)
 {
-    P = 3;
-    const double v = EvaluateExpression(Nested("(", ")", 1000) + "+0;5", 1);
-    EXPECT_EQ(v, 0);
-    EXPECT_EQ(EvalError, kEvalSyntax);
-    EXPECT_EQ(P, 3);
-    P = 0;
+    Session session;
+    session.P = 3;
+    const Evaluation result = EvaluateExpression(session, Nested("(", ")", 1000) + "+0;5", 1);
+    EXPECT_EQ(result.value, 0);
+    EXPECT_EQ(result.code, kEvalSyntax);
+    EXPECT_EQ(session.P, 3);
 }
 
 TEST(EvaluateExpressionFaults, KeepWhatWasDoneBeforeTheFault)
 {
-    P = 0;
-    // ";" stores 9 and "/" writes code 2 before X / (1/X) leaves the double range.
+    Session session;
+    // ";" stores 9 before X / (1/X) leaves the double range.
     try {
-        EvaluateExpression("2;9+1/0+X/(1/X)", 1e300);
+        EvaluateExpression(session, "2;9+1/0+X/(1/X)", 1e300);
         ADD_FAILURE() << "no fault";
     } catch (const FloatFault& fault) {
         EXPECT_EQ(fault.kind, FaultKind::Overflow);
     }
-    EXPECT_EQ(P, 9);
-    EXPECT_EQ(EvalError, kEvalArithmetic);
-    EXPECT_EQ(EvaluateExpression("P+1", 1), 10);
-    P = 0;
+    EXPECT_EQ(session.P, 9);
+    EXPECT_EQ(EvaluateExpression(session, "P+1", 1).value, 10);
 }
 
 TEST(EvaluateExpressionFaults, NumberBeyondTheDoubleRangeIsAnOverflow)
 {
     const std::string justAboveLargest = "1" + std::string(309, '0');
     try {
-        EvaluateExpression("1+" + justAboveLargest, 1);
+        Evaluate("1+" + justAboveLargest);
         ADD_FAILURE() << "no fault";
     } catch (const FloatFault& fault) {
         EXPECT_EQ(fault.kind, FaultKind::Overflow);
@@ -147,44 +154,51 @@ TEST(EvaluateExpressionFaults, NumberBeyondTheDoubleRangeIsAnOverflow)
 TEST(ParseExpressionEntry, StopsBehindTheClosingBracketForTheBuiltins)
 {
     // The state a built-in call leaves behind "ABS(": the argument runs to the ")".
+    Session session;
+    EvalContext ctx{session};
     ParserState state;
+    state.Ctx = &ctx;
     state.Text = "ABS(1+2*3)*4";
     state.Length = static_cast<std::int32_t>(state.Text.size());
     state.Pos = 5;
     state.Level = 2;  // called from inside a product; the argument's value does not depend on it
     state.PendingOp = '*';
-    EvalError = kEvalOk;
     EXPECT_EQ(ParseExpression(state), 7);
     EXPECT_EQ(state.Pos, 11);
     EXPECT_EQ(state.Op, ')');
     EXPECT_EQ(state.OpPrec, 0);
     EXPECT_EQ(state.Level, 2);
     EXPECT_EQ(state.PendingOp, '*');
-    EXPECT_EQ(state.SavedLevels, nullptr);
-    EXPECT_EQ(EvalError, kEvalOk);
+    EXPECT_EQ(ctx.error, kEvalOk);
+    EXPECT_EQ(ctx.depth, 0);
 }
 
 // A user function's text is a whole text of its own: a closing bracket ending it is a syntax
 // error of that evaluation, whose code the calling text then sees.
 TEST(EvaluateExpressionOuterBracket, EndsAUserFunctionsTextWithASyntaxError)
 {
-    UserFunctionTexts[0] = "X*2)+100";
-    EXPECT_EQ(EvaluateExpression("F1(3)+1", 1), 7);
-    EXPECT_EQ(EvalError, kEvalSyntax);
-    UserFunctionTexts[0] = "(X*2)";
-    EXPECT_EQ(EvaluateExpression("F1(3)+1", 1), 7);
-    EXPECT_EQ(EvalError, kEvalOk);
-    UserFunctionTexts[0].clear();
+    Session session;
+    session.UserFunctionTexts[0] = "X*2)+100";
+    const Evaluation stray = EvaluateExpression(session, "F1(3)+1", 1);
+    EXPECT_EQ(stray.value, 7);
+    EXPECT_EQ(stray.code, kEvalSyntax);
+    EXPECT_EQ(stray.position, 1);  // the error counts at the call
+    session.UserFunctionTexts[0] = "(X*2)";
+    const Evaluation closed = EvaluateExpression(session, "F1(3)+1", 1);
+    EXPECT_EQ(closed.value, 7);
+    EXPECT_EQ(closed.code, kEvalOk);
 }
 
 TEST(EvaluateExpressionState, EveryCallStartsFromCodeZeroButAnEmptyText)
 {
-    EvalError = kEvalTooLarge;
-    EXPECT_EQ(EvaluateExpression("1", 1), 1);
-    EXPECT_EQ(EvalError, kEvalOk);
-    EvalError = kEvalOk;
-    EXPECT_EQ(EvaluateExpression("", 1), 0);
-    EXPECT_EQ(EvalError, kEvalSyntax);
+    Session session;
+    EXPECT_EQ(EvaluateExpression(session, "4/0", 1).code, kEvalArithmetic);
+    const Evaluation next = EvaluateExpression(session, "1", 1);
+    EXPECT_EQ(next.value, 1);
+    EXPECT_EQ(next.code, kEvalOk);
+    const Evaluation empty = EvaluateExpression(session, "", 1);
+    EXPECT_EQ(empty.value, 0);
+    EXPECT_EQ(empty.code, kEvalSyntax);
 }
 
 }  // namespace

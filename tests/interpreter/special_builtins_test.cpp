@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli_runner.h"
+#include "eval_lines.h"
+
+using namespace quaternionen;
 
 namespace {
 
@@ -34,15 +36,11 @@ EvalLine ParseLine(const std::string& line)
     return result;
 }
 
-// Evaluates the expressions in one fresh process, so P starts at 0 and carries over between them;
+// Evaluates the expressions in one fresh session, so P starts at 0 and carries over between them;
 // returns the last line.
-EvalLine EvaluateInFreshProcess(const std::vector<std::string>& expressions)
+EvalLine EvaluateInFreshSession(const std::vector<std::string>& expressions)
 {
-    std::vector<std::string> args{"--eval"};
-    args.insert(args.end(), expressions.begin(), expressions.end());
-    const CliOutput out = RunCli(args);
-    const std::vector<std::string> lines = Lines(out.out);
-    EXPECT_EQ(lines.size(), expressions.size()) << out.err;
+    const std::vector<std::string> lines = EvaluateLines(expressions);
     return lines.empty() ? EvalLine{} : ParseLine(lines.back());
 }
 
@@ -158,7 +156,7 @@ TEST_P(SpecialBuiltinCall, GivesItsValueAndCode)
     std::vector<std::string> expressions;
     if (c.setup != nullptr) expressions.emplace_back(c.setup);
     expressions.emplace_back(c.expression);
-    const EvalLine line = EvaluateInFreshProcess(expressions);
+    const EvalLine line = EvaluateInFreshSession(expressions);
     ASSERT_EQ(line.fault, "");
     EXPECT_EQ(line.code, c.code);
     if (c.tolerance == 0) {
@@ -189,7 +187,7 @@ class SpecialBuiltinFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(SpecialBuiltinFault, IsAnOverflow)
 {
-    const EvalLine line = EvaluateInFreshProcess({GetParam().expression});
+    const EvalLine line = EvaluateInFreshSession({GetParam().expression});
     EXPECT_EQ(line.fault, "Gleitkomma\xC3\xBC" "berlauf");
 }
 

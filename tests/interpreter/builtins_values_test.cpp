@@ -1,8 +1,9 @@
-// The built-in functions as a user reaches them: expressions evaluated by quaternionen-cli --eval,
-// which prints the value (shortest text that reads back as the same double) and the error code.
+// The built-in functions as a user reaches them: expressions evaluated as lines of
+// quaternionen-cli --eval, the value (shortest text that reads back as the same double) and the
+// error code.
 //
-// Each case runs in a fresh process, so P is 0 and the random generator is at its start; a
-// sequence shares one process, as the fields of one session do.
+// Each case runs in a fresh session, so P is 0 and the random generator is at its start; a
+// sequence shares one session, as the fields of one window do.
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli_runner.h"
+#include "eval_lines.h"
+
+using namespace quaternionen;
 
 namespace {
 
@@ -20,11 +23,7 @@ const std::string kInvalid = "fault\tUng\xC3\xBCltige Gleitkommaoperation";
 
 std::vector<std::string> Evaluate(const std::vector<std::string>& expressions)
 {
-    std::vector<std::string> args = {"--eval", "--"};
-    args.insert(args.end(), expressions.begin(), expressions.end());
-    const CliOutput output = RunCli(args);
-    EXPECT_EQ(output.status, 0) << output.err;
-    return Lines(output.out);
+    return EvaluateLines(expressions);
 }
 
 struct SequenceCase {
@@ -38,9 +37,9 @@ std::ostream& operator<<(std::ostream& out, const SequenceCase& c)
     return out << c.name;
 }
 
-class BuiltinsThroughCli : public ::testing::TestWithParam<SequenceCase> {};
+class BuiltinsAsTyped : public ::testing::TestWithParam<SequenceCase> {};
 
-TEST_P(BuiltinsThroughCli, PrintsTheValuesAndCodes)
+TEST_P(BuiltinsAsTyped, PrintsTheValuesAndCodes)
 {
     EXPECT_EQ(Evaluate(GetParam().expressions), GetParam().lines);
 }
@@ -104,7 +103,7 @@ const SequenceCase kLookup[] = {
      {"1.4142135623730951\t0", "1.4142135623730951\t0", "2.718281828459045\t0",
       "2.718281828459045\t0", "-1\t0", "-1\t0", "3\t0", "3\t0", "2\t0", "2\t0"}},
 };
-INSTANTIATE_TEST_SUITE_P(Lookup, BuiltinsThroughCli, ::testing::ValuesIn(kLookup), NameField());
+INSTANTIATE_TEST_SUITE_P(Lookup, BuiltinsAsTyped, ::testing::ValuesIn(kLookup), NameField());
 
 const SequenceCase kSecondOperand[] = {
     {"LogWithBaseThroughP", {"LOG(8;2)"}, {"3\t0"}},
@@ -131,7 +130,7 @@ const SequenceCase kSecondOperand[] = {
      {"MCARLO(0)+EXPP(2)", "MCARLO(0)"},
      {"2.3283064365386963e-10\t0", "0.031379939522594213\t0"}},
 };
-INSTANTIATE_TEST_SUITE_P(SecondOperand, BuiltinsThroughCli, ::testing::ValuesIn(kSecondOperand),
+INSTANTIATE_TEST_SUITE_P(SecondOperand, BuiltinsAsTyped, ::testing::ValuesIn(kSecondOperand),
                          NameField());
 
 const SequenceCase kElementary[] = {
@@ -177,7 +176,7 @@ const SequenceCase kElementary[] = {
     {"HeavisideOfPositive", {"HEAVISIDE(2)"}, {"1\t0"}},
     {"HeavisideKeepsAnEarlierCode", {"1/0-HEAVISIDE(2)"}, {"9999999999\t2"}},
 };
-INSTANTIATE_TEST_SUITE_P(Elementary, BuiltinsThroughCli, ::testing::ValuesIn(kElementary), NameField());
+INSTANTIATE_TEST_SUITE_P(Elementary, BuiltinsAsTyped, ::testing::ValuesIn(kElementary), NameField());
 
 const SequenceCase kTrigonometric[] = {
     // The poles of the cotangent are domain errors, like those of the cosecant.
@@ -227,7 +226,7 @@ const SequenceCase kTrigonometric[] = {
     {"ArcoshOfOne", {"ARCOSH(1)"}, {"0\t0"}},
     {"ArtanhOfOne", {"ARTANH(1)"}, {"0\t2"}},
 };
-INSTANTIATE_TEST_SUITE_P(Trigonometric, BuiltinsThroughCli, ::testing::ValuesIn(kTrigonometric),
+INSTANTIATE_TEST_SUITE_P(Trigonometric, BuiltinsAsTyped, ::testing::ValuesIn(kTrigonometric),
                          NameField());
 
 const SequenceCase kStatisticalAndTime[] = {
@@ -260,7 +259,7 @@ const SequenceCase kStatisticalAndTime[] = {
     {"TimeOfMinusTenTo300", {"TIME(-1" + std::string(300, '0') + ")"}, {"0\t0"}},
     {"EmptyUserFunctions", {"F1(2)", "F5(2)"}, {"0\t1", "0\t1"}},
 };
-INSTANTIATE_TEST_SUITE_P(StatisticalAndTime, BuiltinsThroughCli,
+INSTANTIATE_TEST_SUITE_P(StatisticalAndTime, BuiltinsAsTyped,
                          ::testing::ValuesIn(kStatisticalAndTime), NameField());
 
 // The unguarded operations end the evaluation; what happened before the fault stays.
@@ -276,7 +275,7 @@ const SequenceCase kFaults[] = {
      {kInvalid, "0.031379939522594213\t0"}},
     {"EvaluationGoesOnAfterAFault", {"COT(" + TinyNumber(310) + ")", "SQR(3)"}, {kOverflow, "9\t0"}},
 };
-INSTANTIATE_TEST_SUITE_P(Faults, BuiltinsThroughCli, ::testing::ValuesIn(kFaults), NameField());
+INSTANTIATE_TEST_SUITE_P(Faults, BuiltinsAsTyped, ::testing::ValuesIn(kFaults), NameField());
 
 // Special functions reached through the table: their values are approximations, so these check the
 // selection and the codes, and the value only to within the routines' accuracy.
@@ -293,9 +292,9 @@ std::ostream& operator<<(std::ostream& out, const ApproximateCase& c)
     return out << c.name;
 }
 
-class BuiltinsThroughCliApproximate : public ::testing::TestWithParam<ApproximateCase> {};
+class BuiltinsAsTypedApproximate : public ::testing::TestWithParam<ApproximateCase> {};
 
-TEST_P(BuiltinsThroughCliApproximate, SelectsTheSpecialFunction)
+TEST_P(BuiltinsAsTypedApproximate, SelectsTheSpecialFunction)
 {
     const ApproximateCase& c = GetParam();
     const std::vector<std::string> lines = Evaluate({c.expression});
@@ -318,21 +317,19 @@ const ApproximateCase kSpecial[] = {
     {"BessjSelectsBesselJ0", "BESSJ(1)", 0.76519768655796655145, 1e-7, "0"},
     {"DiSelectsDigamma", "DI(1)", -0.57721566490153286061, 1e-7, "0"},  // minus Euler's constant
 };
-INSTANTIATE_TEST_SUITE_P(Special, BuiltinsThroughCliApproximate, ::testing::ValuesIn(kSpecial),
+INSTANTIATE_TEST_SUITE_P(Special, BuiltinsAsTypedApproximate, ::testing::ValuesIn(kSpecial),
                          [](const ::testing::TestParamInfo<ApproximateCase>& param) {
                              return std::string(param.param.name);
                          });
 
 // A built-in call opens a nested expression like a bracket does, so a deep chain of calls meets
 // the nesting bound instead of exhausting the stack.
-TEST(BuiltinsThroughCliNesting, DeepChainOfCallsIsASyntaxError)
+TEST(BuiltinsAsTypedNesting, DeepChainOfCallsIsASyntaxError)
 {
     std::string text;
     for (int i = 0; i < 100000; ++i) text += "ABS(";
-    text += "1\n";
-    const CliOutput output = RunCli({"--eval", "--stdin"}, text);
-    EXPECT_EQ(output.status, 0);
-    EXPECT_EQ(Lines(output.out), std::vector<std::string>{"0\t1"});
+    text += "1";
+    EXPECT_EQ(Evaluate({text}), std::vector<std::string>{"0\t1"});
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
 
+using namespace quaternionen;
+
 namespace {
 
 struct TokenCase {
@@ -103,9 +105,10 @@ class PreprocessingInOnePass : public ::testing::TestWithParam<PreprocessCase> {
 TEST_P(PreprocessingInOnePass, EvaluatesTheRewrittenText)
 {
     const PreprocessCase& c = GetParam();
-    const double v = EvaluateExpression(c.text, 3);
-    EXPECT_EQ(v, c.value);
-    EXPECT_EQ(EvalError, c.error);
+    Session session;
+    const Evaluation result = EvaluateExpression(session, c.text, 3);
+    EXPECT_EQ(result.value, c.value);
+    EXPECT_EQ(result.code, c.error);
 }
 
 // "(-X^2)" is -9; shifting it behind "1+" pieces puts it at every place within eight bytes.
@@ -171,10 +174,11 @@ TEST_P(WholePowerRounds, EqualsTheProductsRoundedOneByOne)
     const WholePowerCase& c = GetParam();
     double expected = c.base;
     for (int i = 1; i < c.exponent; ++i) expected = static_cast<double>(static_cast<long double>(expected) * c.base);
-    EvalError = kEvalOk;
-    const double v = ApplyOperator('^', c.base, c.exponent);
+    Session session;
+    EvalContext ctx{session};
+    const double v = ApplyOperator(ctx, '^', c.base, c.exponent);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(expected)) << v << " vs " << expected;
-    EXPECT_EQ(EvalError, kEvalOk);
+    EXPECT_EQ(ctx.error, kEvalOk);
 }
 
 const WholePowerCase kWholePowers[] = {

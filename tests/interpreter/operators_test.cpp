@@ -9,6 +9,8 @@
 #include "core/runtime.h"
 #include "interpreter/interpreter.h"
 
+using namespace quaternionen;
+
 namespace {
 
 constexpr char kDot = '\xB7';
@@ -140,10 +142,12 @@ class OperatorTable : public testing::TestWithParam<OperatorCase> {};
 TEST_P(OperatorTable, GivesTheExactValueAndCode)
 {
     const OperatorCase& c = GetParam();
-    EvalError = c.codeBefore;
-    const double v = ApplyOperator(c.op, c.a, c.b);
+    Session session;
+    EvalContext ctx{session};
+    ctx.error = c.codeBefore;
+    const double v = ApplyOperator(ctx, c.op, c.a, c.b);
     EXPECT_TRUE(SameBits(v, c.expected)) << std::hexfloat << v << " expected " << c.expected;
-    EXPECT_EQ(EvalError, c.code);
+    EXPECT_EQ(ctx.error, c.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(ApplyOperatorCases, OperatorTable, testing::ValuesIn(kOperatorCases),
@@ -151,14 +155,13 @@ INSTANTIATE_TEST_SUITE_P(ApplyOperatorCases, OperatorTable, testing::ValuesIn(kO
 
 TEST(ApplyOperatorSecondOperand, AssignsPAndNothingElse)
 {
-    P = 0;
-    EvalError = kEvalOk;
-    EXPECT_EQ(ApplyOperator(';', 1, 2), 1);
-    EXPECT_EQ(P, 2);
-    EXPECT_EQ(EvalError, kEvalOk);
-    ApplyOperator('+', 5, 6);
-    EXPECT_EQ(P, 2);
-    P = 0;
+    Session session;
+    EvalContext ctx{session};
+    EXPECT_EQ(ApplyOperator(ctx, ';', 1, 2), 1);
+    EXPECT_EQ(session.P, 2);
+    EXPECT_EQ(ctx.error, kEvalOk);
+    ApplyOperator(ctx, '+', 5, 6);
+    EXPECT_EQ(session.P, 2);
 }
 
 struct FaultCase {
@@ -194,9 +197,10 @@ class OperatorFaults : public testing::TestWithParam<FaultCase> {};
 TEST_P(OperatorFaults, RaiseTheirFault)
 {
     const FaultCase& c = GetParam();
-    EvalError = kEvalOk;
+    Session session;
+    EvalContext ctx{session};
     try {
-        ApplyOperator(c.op, c.a, c.b);
+        ApplyOperator(ctx, c.op, c.a, c.b);
         ADD_FAILURE() << "no fault";
     } catch (const FloatFault& fault) {
         EXPECT_EQ(fault.kind, c.kind);
@@ -257,10 +261,11 @@ TEST(ApplyOperatorShortcuts, BinomialMatchesTheRoundByRoundLoop)
         for (double b : lowers) {
             std::uint8_t code = 0;
             const double expected = BinomialRoundByRound(a, b, code);
-            EvalError = kEvalOk;
-            const double v = ApplyOperator('~', a, b);
+            Session session;
+            EvalContext ctx{session};
+            const double v = ApplyOperator(ctx, '~', a, b);
             ASSERT_TRUE(SameBits(v, expected)) << a << " ~ " << b << ": " << v << " expected " << expected;
-            ASSERT_EQ(EvalError, code) << a << " ~ " << b;
+            ASSERT_EQ(ctx.error, code) << a << " ~ " << b;
         }
     }
 }
@@ -278,10 +283,11 @@ TEST(ApplyOperatorShortcuts, WholePowerMatchesTheRoundByRoundLoop)
         for (std::int64_t y : exponents) {
             std::uint8_t code = 0;
             const double expected = PowerRoundByRound(a, y, code);
-            EvalError = kEvalOk;
-            const double v = ApplyOperator('^', a, static_cast<double>(y));
+            Session session;
+            EvalContext ctx{session};
+            const double v = ApplyOperator(ctx, '^', a, static_cast<double>(y));
             ASSERT_TRUE(SameBits(v, expected)) << a << " ^ " << y << ": " << v << " expected " << expected;
-            ASSERT_EQ(EvalError, code) << a << " ^ " << y;
+            ASSERT_EQ(ctx.error, code) << a << " ^ " << y;
         }
     }
 }

@@ -7,6 +7,8 @@
 #include "core/encoding.h"
 #include "test_support.h"
 
+using namespace quaternionen;
+
 namespace {
 
 // UTF-8 of a code point, written out from the encoding's bit layout.

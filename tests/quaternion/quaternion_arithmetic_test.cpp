@@ -17,10 +17,15 @@
 #include "core/runtime.h"
 #include "quaternion/quaternion.h"
 
+using namespace quaternionen;
+
+// In the quaternion's own namespace, so that GoogleTest's messages find it.
+namespace quaternionen {
 static std::ostream& operator<<(std::ostream& os, const Quaternion& q)
 {
     return os << "(" << q.a << ", " << q.b << ", " << q.c << ", " << q.d << ")";
 }
+}  // namespace quaternionen
 
 namespace {
 
@@ -59,6 +64,12 @@ double Norm(const Quaternion& q)
 
 using BinaryOperation = void (*)(const Quaternion&, const Quaternion&, Quaternion&);
 
+// The quotient of the table's cases, which are all defined.
+void DefinedQuotient(const Quaternion& x, const Quaternion& y, Quaternion& r)
+{
+    EXPECT_TRUE(QuatDiv(x, y, r)) << "the quotient is defined";
+}
+
 struct BinaryCase {
     const char* name;
     BinaryOperation operation;
@@ -83,14 +94,14 @@ const BinaryCase kBinaryCases[] = {
     {"Q1 plus Q2", QuatAdd, kQ1, kQ2, {4, -1, -2, 5}},
     {"Q1 minus Q2", QuatSub, kQ1, kQ2, {-2, -3, 0, 3}},
     {"Q2 minus Q1", QuatSub, kQ2, kQ1, {2, 3, 0, -3}},
-    {"6 over 2", QuatDiv, {6, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}},
-    {"a quaternion over itself", QuatDiv, {2, 3, 1, 1}, {2, 3, 1, 1}, kOne},
-    {"k over j is i", QuatDiv, kK, kJ, kI},
-    {"i over j is minus k", QuatDiv, kI, kJ, Negated(kK)},
-    {"1 over i is minus i", QuatDiv, kOne, kI, Negated(kI)},
-    {"1 plus i over 1 minus i is i", QuatDiv, {1, 1, 0, 0}, {1, -1, 0, 0}, kI},
+    {"6 over 2", DefinedQuotient, {6, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}},
+    {"a quaternion over itself", DefinedQuotient, {2, 3, 1, 1}, {2, 3, 1, 1}, kOne},
+    {"k over j is i", DefinedQuotient, kK, kJ, kI},
+    {"i over j is minus k", DefinedQuotient, kI, kJ, Negated(kK)},
+    {"1 over i is minus i", DefinedQuotient, kOne, kI, Negated(kI)},
+    {"1 plus i over 1 minus i is i", DefinedQuotient, {1, 1, 0, 0}, {1, -1, 0, 0}, kI},
     // (3 + 6i + 3j)·(1 - i - j - k)/4, and indeed (3 + 1.5j - 1.5k)(1 + i + j + k) = 3 + 6i + 3j.
-    {"quotient with a norm of 4", QuatDiv, {3, 6, 3, 0}, {1, 1, 1, 1}, {3, 0, 1.5, -1.5}},
+    {"quotient with a norm of 4", DefinedQuotient, {3, 6, 3, 0}, {1, 1, 1, 1}, {3, 0, 1.5, -1.5}},
     // The sum 1 + 2^-53 + 2^-105 lies above the double midpoint but rounds to it in 80 bits; the
     // tie then goes to the even 1.
     {"sum rounded first to 80 bits", QuatAdd, {1, 0, 0, 0}, {0x1.0000000000001p-53, 0, 0, 0}, kOne},
@@ -98,7 +109,7 @@ const BinaryCase kBinaryCases[] = {
     {"product kept in 80 bits", QuatMul, {1 + 0x1p-30, 1, 0, 0}, {1 - 0x1p-30, 1, 0, 0},
      {-0x1p-60, 2, 0, 0}},
     // The divisor's norm 1e400 is not stored, so it does not overflow: (1e200·1e200)/1e400.
-    {"divisor norm beyond the double range", QuatDiv, {1e200, 0, 0, 0}, {1e200, 0, 0, 0}, kOne},
+    {"divisor norm beyond the double range", DefinedQuotient, {1e200, 0, 0, 0}, {1e200, 0, 0, 0}, kOne},
 };
 
 class QuaternionArithmeticExact : public testing::TestWithParam<BinaryCase> {};
@@ -155,15 +166,13 @@ TEST(QuaternionArithmeticQuotient, DefaultInputsGiveTheFractions)
 {
     // Q1·conj(Q2) = 6 - 10i - 8j + 8k over |Q2|² = 12; Q2·conj(Q1) = 6 + 10i + 8j - 8k over 22.
     // The numerators are exact, so each component is the fraction rounded (twice: 80 bits, double).
-    QuatError = true;
     Quaternion r;
-    QuatDiv(kQ1, kQ2, r);
-    EXPECT_FALSE(QuatError);
+    ASSERT_TRUE(QuatDiv(kQ1, kQ2, r));
     EXPECT_DOUBLE_EQ(r.a, 0.5);
     EXPECT_DOUBLE_EQ(r.b, -5.0 / 6);
     EXPECT_DOUBLE_EQ(r.c, -2.0 / 3);
     EXPECT_DOUBLE_EQ(r.d, 2.0 / 3);
-    QuatDiv(kQ2, kQ1, r);
+    ASSERT_TRUE(QuatDiv(kQ2, kQ1, r));
     EXPECT_DOUBLE_EQ(r.a, 3.0 / 11);
     EXPECT_DOUBLE_EQ(r.b, 5.0 / 11);
     EXPECT_DOUBLE_EQ(r.c, 4.0 / 11);
@@ -182,13 +191,11 @@ const ZeroDivisorCase kZeroDivisors[] = {
 
 class QuaternionArithmeticZeroDivisor : public testing::TestWithParam<ZeroDivisorCase> {};
 
-TEST_P(QuaternionArithmeticZeroDivisor, SetsTheFlagAndLeavesTheResult)
+TEST_P(QuaternionArithmeticZeroDivisor, IsUndefinedAndLeavesTheResult)
 {
     const Quaternion before{7, 8, 9, 10};
     Quaternion r = before;
-    QuatError = false;
-    QuatDiv({6, 1, 2, 3}, GetParam().divisor, r);
-    EXPECT_TRUE(QuatError);
+    EXPECT_FALSE(QuatDiv({6, 1, 2, 3}, GetParam().divisor, r));
     EXPECT_TRUE(SameBits(r, before)) << r;
 }
 
@@ -211,14 +218,12 @@ const DefinedQuotientCase kDefinedQuotients[] = {
 
 class QuaternionArithmeticDefinedQuotient : public testing::TestWithParam<DefinedQuotientCase> {};
 
-TEST_P(QuaternionArithmeticDefinedQuotient, ClearsTheFlagAndMultipliesBackToTheDividend)
+TEST_P(QuaternionArithmeticDefinedQuotient, IsDefinedAndMultipliesBackToTheDividend)
 {
     const Quaternion x{6, 1, 2, 3};
     const Quaternion& y = GetParam().divisor;
-    QuatError = true;
     Quaternion q, back;
-    QuatDiv(x, y, q);
-    EXPECT_FALSE(QuatError);
+    ASSERT_TRUE(QuatDiv(x, y, q));
     if (Norm(y) < 1) return;  // (x/y)·y would leave the double range
     QuatMul(q, y, back);
     const double tolerance = 0x1p-51 * Norm(x);  // derived in the test of many quotients below
@@ -230,20 +235,6 @@ TEST_P(QuaternionArithmeticDefinedQuotient, ClearsTheFlagAndMultipliesBackToTheD
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionArithmeticDefinedQuotient, testing::ValuesIn(kDefinedQuotients),
                          [](const auto& test) { return CaseName(test.param.name); });
-
-TEST(QuaternionArithmeticQuotient, OnlyTheQuotientTouchesTheFlag)
-{
-    QuatError = true;
-    Quaternion r;
-    QuatAdd(kQ1, kQ2, r);
-    QuatSub(kQ1, kQ2, r);
-    QuatMul(kQ1, kQ2, r);
-    QuatAbs(kQ1, r);
-    QuatSquare(kQ1, r);
-    EXPECT_TRUE(QuatError);
-    QuatDiv(kQ1, kQ2, r);
-    EXPECT_FALSE(QuatError);
-}
 
 // --- overflow ---------------------------------------------------------------------------------
 
@@ -274,14 +265,6 @@ TEST_P(QuaternionArithmeticOverflow, RaisesTheOverflowFault)
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionArithmeticOverflow, testing::ValuesIn(kOverflowCases),
                          [](const auto& test) { return CaseName(test.param.name); });
-
-TEST(QuaternionArithmeticOverflow, QuotientClearsTheFlagBeforeItsStoreOverflows)
-{
-    QuatError = true;
-    Quaternion r;
-    EXPECT_EQ(FaultOf([&] { QuatDiv({1e300, 0, 0, 0}, {1e-100, 0, 0, 0}, r); }), FaultKind::Overflow);
-    EXPECT_FALSE(QuatError);
-}
 
 TEST(QuaternionArithmeticOverflow, LargeButRepresentableResultsPass)
 {
@@ -362,7 +345,7 @@ TEST(QuaternionArithmeticMatrix, ProductAndQuotientAgreeWithTheMatricesOnReals)
         const Quaternion y = seq.RealQuaternion();
         Quaternion product, quotient;
         QuatMul(x, y, product);
-        QuatDiv(x, y, quotient);
+        ASSERT_TRUE(QuatDiv(x, y, quotient)) << x << " " << y;
         const Quaternion p = QuaternionOf(Product(MatrixOf(x), MatrixOf(y)));
         const Quaternion q = QuaternionOf(Product(MatrixOf(x), Inverse(MatrixOf(y))));
         // Each side is a few 80-bit roundings (2^-64 each) of terms no larger than the norm of the
@@ -393,14 +376,14 @@ TEST(QuaternionArithmeticQuotient, TimesTheDivisorGivesBackTheDividend)
         const Quaternion x = seq.RealQuaternion();
         const Quaternion y = seq.RealQuaternion();
         Quaternion q, back, one;
-        QuatDiv(x, y, q);
+        ASSERT_TRUE(QuatDiv(x, y, q)) << x << " " << y;
         QuatMul(q, y, back);
         const double tolerance = 0x1p-51 * Norm(x);
         ASSERT_NEAR(back.a, x.a, tolerance) << x << " " << y;
         ASSERT_NEAR(back.b, x.b, tolerance) << x << " " << y;
         ASSERT_NEAR(back.c, x.c, tolerance) << x << " " << y;
         ASSERT_NEAR(back.d, x.d, tolerance) << x << " " << y;
-        QuatDiv(x, x, one);
+        ASSERT_TRUE(QuatDiv(x, x, one)) << x;
         ASSERT_NEAR(one.a, 1, 0x1p-51) << x;
         ASSERT_NEAR(one.b, 0, 0x1p-51) << x;
         ASSERT_NEAR(one.c, 0, 0x1p-51) << x;

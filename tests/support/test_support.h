@@ -11,7 +11,7 @@
 #include "core/runtime.h"
 
 // The kind of fault the operation raised, or nullopt if it raised none.
-std::optional<FaultKind> FaultOf(const std::function<void()>& operation);
+std::optional<quaternionen::FaultKind> FaultOf(const std::function<void()>& operation);
 
 // A readable case description turned into a valid GoogleTest case name.
 std::string CaseName(std::string_view name);

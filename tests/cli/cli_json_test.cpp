@@ -11,6 +11,8 @@
 #include "cli_runner.h"
 #include "test_support.h"
 
+using namespace quaternionen;
+
 namespace {
 
 using nlohmann::json;

@@ -1,24 +1,40 @@
-#include <cctype>
+// The gamma function, the sine, cosine and exponential integrals and Euler's totient: worked
+// examples, the statuses outside their domains, the faults, and comparisons with independent
+// values, series and identities.
 #include <cmath>
-#include <cstdint>
-#include <functional>
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "test_support.h"
-#include <string>
 
 #include "core/runtime.h"
-#include "interpreter/interpreter.h"
-#include "special/gamma_integrals.h"
+#include "special/gamma.h"
+#include "special/integrals.h"
+#include "special/status.h"
+#include "special/totient.h"
+
+using namespace quaternionen;
+
+// In the status's own namespace, so that GoogleTest's messages find it.
+namespace quaternionen {
+static void PrintTo(SpecialStatus status, std::ostream* os)
+{
+    constexpr const char* kNames[] = {"Ok", "Pole", "OutOfRange", "Failed"};
+    *os << kNames[static_cast<int>(status)];
+}
+}  // namespace quaternionen
 
 namespace {
 
-// A code nothing writes, to see that success leaves EvalError alone.
-constexpr std::uint8_t kUntouched = 3;
+using Routine = SpecialValue (*)(double);
 
-
-
-using Routine = double (*)(double);
+// The value of a call that must succeed.
+double OkValue(const SpecialValue& result)
+{
+    EXPECT_EQ(result.status, SpecialStatus::Ok);
+    return result.value;
+}
 
 // One call with its expected value; tolerance 0 means bit for bit.
 struct ValueCase {
@@ -33,14 +49,13 @@ void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 void ExpectValue(const ValueCase& c)
 {
-    EvalError = kUntouched;
-    const double value = c.routine(c.x);
+    const SpecialValue result = c.routine(c.x);
     if (c.tolerance == 0) {
-        EXPECT_EQ(value, c.expected);
+        EXPECT_EQ(result.value, c.expected);
     } else {
-        EXPECT_NEAR(value, c.expected, c.tolerance);
+        EXPECT_NEAR(result.value, c.expected, c.tolerance);
     }
-    EXPECT_EQ(EvalError, kUntouched) << "success must leave EvalError as it was";
+    EXPECT_EQ(result.status, SpecialStatus::Ok);
 }
 
 // The values the worked examples give, to half a unit of their last shown digit.
@@ -77,50 +92,50 @@ TEST_P(SpecialGammaIntegralsExample, GivesTheDocumentedValue)
 INSTANTIATE_TEST_SUITE_P(Examples, SpecialGammaIntegralsExample, testing::ValuesIn(kWorkedExamples),
                          [](const auto& test) { return CaseName(test.param.name); });
 
-// One call that fails: value 0 and the routine's code.
+// One call that fails: value 0 and the routine's status.
 struct FailureCase {
     const char* name;
     Routine routine;
     double x;
-    std::uint8_t code;
+    SpecialStatus status;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr FailureCase kFailures[] = {
-    {"Gamma at the pole 0", Gamma, 0, kEvalTooLarge},
-    {"Gamma at the pole minus 2", Gamma, -2, kEvalTooLarge},
-    {"Gamma just above 43", Gamma, 43.0001, kEvalTooLarge},
-    {"Gamma of a huge argument", Gamma, 1e300, kEvalTooLarge},
-    {"Gamma of a huge negative argument is whole", Gamma, -1e300, kEvalTooLarge},
-    {"Gamma of minus 2 to the 52 is whole", Gamma, -0x1p52, kEvalTooLarge},
-    {"Si at 0", SineIntegral, 0, kEvalArithmetic},
-    {"Si just above 30", SineIntegral, 0x1.e000000000001p4, kEvalArithmetic},
-    {"Si at 45", SineIntegral, 45, kEvalArithmetic},
-    {"Si at 50", SineIntegral, 50, kEvalArithmetic},
-    {"Si of a negative argument", SineIntegral, -1, kEvalArithmetic},
-    {"Ci of minus 1", CosineIntegral, -1, kEvalArithmetic},
-    {"Ci just above 30", CosineIntegral, 0x1.e000000000001p4, kEvalArithmetic},
-    {"Ci at 45", CosineIntegral, 45, kEvalArithmetic},
-    {"Ci at 50", CosineIntegral, 50, kEvalArithmetic},
-    {"Ei at 40", ExponentialIntegral, 40, kEvalArithmetic},
-    {"Ei at 0", ExponentialIntegral, 0, kEvalArithmetic},
-    {"Ei of a huge argument", ExponentialIntegral, 1e300, kEvalArithmetic},
-    {"EulerPhi of one half rounds to 0", EulerPhi, 0.5, kEvalSyntax},
-    {"EulerPhi of 10000.6 rounds above the limit", EulerPhi, 10000.6, kEvalSyntax},
-    {"EulerPhi of 2 to the 32 plus 1", EulerPhi, 4294967297.0, kEvalSyntax},
-    {"EulerPhi of a negative argument", EulerPhi, -3, kEvalSyntax},
-    {"EulerPhi just below 2 to the 63", EulerPhi, 0x1.fffffffffffffp62, kEvalSyntax},
+    {"Gamma at the pole 0", Gamma, 0, SpecialStatus::Pole},
+    {"Gamma at the pole minus 2", Gamma, -2, SpecialStatus::Pole},
+    {"Gamma just above 43", Gamma, 43.0001, SpecialStatus::OutOfRange},
+    {"Gamma of a huge argument", Gamma, 1e300, SpecialStatus::OutOfRange},
+    {"Gamma of a huge negative argument is whole", Gamma, -1e300, SpecialStatus::Pole},
+    {"Gamma of minus 2 to the 52 is whole", Gamma, -0x1p52, SpecialStatus::Pole},
+    {"Si at 0", SineIntegral, 0, SpecialStatus::OutOfRange},
+    {"Si just above 30", SineIntegral, 0x1.e000000000001p4, SpecialStatus::OutOfRange},
+    {"Si at 45", SineIntegral, 45, SpecialStatus::OutOfRange},
+    {"Si at 50", SineIntegral, 50, SpecialStatus::OutOfRange},
+    {"Si of a negative argument", SineIntegral, -1, SpecialStatus::OutOfRange},
+    {"Ci of minus 1", CosineIntegral, -1, SpecialStatus::OutOfRange},
+    {"Ci just above 30", CosineIntegral, 0x1.e000000000001p4, SpecialStatus::OutOfRange},
+    {"Ci at 45", CosineIntegral, 45, SpecialStatus::OutOfRange},
+    {"Ci at 50", CosineIntegral, 50, SpecialStatus::OutOfRange},
+    {"Ei at 40", ExponentialIntegral, 40, SpecialStatus::OutOfRange},
+    {"Ei at 0", ExponentialIntegral, 0, SpecialStatus::OutOfRange},
+    {"Ei of a huge argument", ExponentialIntegral, 1e300, SpecialStatus::OutOfRange},
+    {"EulerPhi of one half rounds to 0", EulerPhi, 0.5, SpecialStatus::OutOfRange},
+    {"EulerPhi of 10000.6 rounds above the limit", EulerPhi, 10000.6, SpecialStatus::OutOfRange},
+    {"EulerPhi of 2 to the 32 plus 1", EulerPhi, 4294967297.0, SpecialStatus::OutOfRange},
+    {"EulerPhi of a negative argument", EulerPhi, -3, SpecialStatus::OutOfRange},
+    {"EulerPhi just below 2 to the 63", EulerPhi, 0x1.fffffffffffffp62, SpecialStatus::OutOfRange},
 };
 
 class SpecialGammaIntegralsFailure : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(SpecialGammaIntegralsFailure, ReturnsZeroWithItsCode)
+TEST_P(SpecialGammaIntegralsFailure, ReturnsZeroWithItsStatus)
 {
     const FailureCase& c = GetParam();
-    EvalError = kEvalOk;
-    EXPECT_EQ(c.routine(c.x), 0.0);
-    EXPECT_EQ(EvalError, c.code);
+    const SpecialValue result = c.routine(c.x);
+    EXPECT_EQ(result.value, 0.0);
+    EXPECT_EQ(result.status, c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheDomain, SpecialGammaIntegralsFailure, testing::ValuesIn(kFailures),
@@ -139,7 +154,7 @@ TEST(SpecialGammaIntegralsFaults, SubnormalGammaAndHugeTotientArgumentsFault)
 TEST(SpecialGammaRoutine, SmallestNormalArgumentStaysInRange)
 {
     // 1/x for the smallest normal double is 2^1022, well inside the double range.
-    EXPECT_EQ(Gamma(0x1p-1022), 0x1p1022);
+    EXPECT_EQ(OkValue(Gamma(0x1p-1022)), 0x1p1022);
 }
 
 TEST(SpecialGammaRoutine, WholeArgumentsGiveExactFactorials)
@@ -147,11 +162,11 @@ TEST(SpecialGammaRoutine, WholeArgumentsGiveExactFactorials)
     // Up to 18! every partial product is exact in a double.
     double factorial = 1;
     for (int n = 1; n <= 19; ++n) {
-        EXPECT_EQ(Gamma(n), factorial) << "Gamma(" << n << ")";
+        EXPECT_EQ(OkValue(Gamma(n)), factorial) << "Gamma(" << n << ")";
         factorial *= n;
     }
     // Beyond, only the rounding of the running product separates Gamma(43) from 42!.
-    EXPECT_NEAR(Gamma(43) / 1.405006117752879898543142606244511569936384e51, 1, 42 * 0x1p-53);
+    EXPECT_NEAR(OkValue(Gamma(43)) / 1.405006117752879898543142606244511569936384e51, 1, 42 * 0x1p-53);
 }
 
 // Γ at exact binary arguments, from high-precision evaluation of the true function.
@@ -174,7 +189,7 @@ TEST(SpecialGammaRoutine, StaysWithinTheApproximationErrorOfTheTrueFunction)
     // |error| <= 3e-7 on Γ(1 + u) >= 0.8856, carried over relatively by the recurrence.
     constexpr double kRelativeError = 3e-7 / 0.8856;
     for (const TrueGamma& c : kTrueGamma) {
-        EXPECT_NEAR(Gamma(c.x) / c.gamma, 1, kRelativeError) << "Gamma(" << c.x << ")";
+        EXPECT_NEAR(OkValue(Gamma(c.x)) / c.gamma, 1, kRelativeError) << "Gamma(" << c.x << ")";
     }
 }
 
@@ -184,8 +199,8 @@ TEST(SpecialGammaRoutine, RecurrenceHoldsAcrossTheReductionLoops)
     // only by a few roundings.
     for (double x = -7.75; x <= 12; x += 0.25) {
         if (x == std::trunc(x) && x <= 0) continue;
-        const double lhs = Gamma(x + 1);
-        const double rhs = x * Gamma(x);
+        const double lhs = OkValue(Gamma(x + 1));
+        const double rhs = x * OkValue(Gamma(x));
         EXPECT_NEAR(lhs, rhs, 64 * 0x1p-53 * std::fabs(rhs)) << "x = " << x;
     }
 }
@@ -207,35 +222,11 @@ constexpr FarNegativeCase kFarNegative[] = {
 TEST(SpecialGammaRoutine, FarBelowZeroTheProductUnderflowsToASignedZero)
 {
     for (const FarNegativeCase& c : kFarNegative) {
-        EvalError = kUntouched;
-        const double value = Gamma(c.x);
-        EXPECT_EQ(value, 0.0) << "x = " << c.x;
-        EXPECT_EQ(std::signbit(value), c.negative) << "x = " << c.x;
-        EXPECT_EQ(EvalError, kUntouched);
+        const SpecialValue result = Gamma(c.x);
+        EXPECT_EQ(result.value, 0.0) << "x = " << c.x;
+        EXPECT_EQ(std::signbit(result.value), c.negative) << "x = " << c.x;
+        EXPECT_EQ(result.status, SpecialStatus::Ok) << "x = " << c.x;
     }
-}
-
-// B(a, b) as BETA combines the three calls.
-double Beta(double a, double b)
-{
-    const double g = Gamma(a + b);
-    if (g == 0) {
-        EvalError = kEvalTooLarge;
-        return 0;
-    }
-    const double ga = Gamma(a);
-    const double gb = Gamma(b);
-    return static_cast<double>(static_cast<long double>(gb) * ga / g);
-}
-
-TEST(SpecialGammaRoutine, BetaExamplesThroughThreeCalls)
-{
-    EvalError = kEvalOk;
-    EXPECT_NEAR(Beta(2, 3), 1.0 / 12, 0x1p-53);
-    EXPECT_NEAR(Beta(0.5, 0.5), 3.1415932, 0.5e-7);
-    EXPECT_EQ(EvalError, kEvalOk);
-    EXPECT_EQ(Beta(40, 4), 0.0);
-    EXPECT_EQ(EvalError, kEvalTooLarge);
 }
 
 // The series in long double, summed until the terms no longer matter.
@@ -283,11 +274,11 @@ TEST(SpecialIntegralRoutines, MatchTheirSeriesAtSmallArguments)
     constexpr double kAlternatingTail = 1e-4 * 2 / 9;
     constexpr double kPositiveTail = 0.8e-4;
     for (const double x : kSmallArguments) {
-        EXPECT_NEAR(SineIntegral(x), static_cast<double>(SineIntegralSeries(x)), kAlternatingTail)
+        EXPECT_NEAR(OkValue(SineIntegral(x)), static_cast<double>(SineIntegralSeries(x)), kAlternatingTail)
             << "Si(" << x << ")";
-        EXPECT_NEAR(CosineIntegral(x), static_cast<double>(CosineIntegralSeries(x, 0.57722L)),
+        EXPECT_NEAR(OkValue(CosineIntegral(x)), static_cast<double>(CosineIntegralSeries(x, 0.57722L)),
                     kAlternatingTail) << "Ci(" << x << ")";
-        EXPECT_NEAR(ExponentialIntegral(x),
+        EXPECT_NEAR(OkValue(ExponentialIntegral(x)),
                     static_cast<double>(ExponentialIntegralSeries(x, 0.57722156649L)), kPositiveTail)
             << "Ei(" << x << ")";
     }
@@ -295,13 +286,13 @@ TEST(SpecialIntegralRoutines, MatchTheirSeriesAtSmallArguments)
 
 TEST(SpecialIntegralRoutines, TinyArgumentsKeepTheirLeadingTerms)
 {
-    EXPECT_EQ(SineIntegral(0x1p-1074), 0x1p-1074);
+    EXPECT_EQ(OkValue(SineIntegral(0x1p-1074)), 0x1p-1074);
     // ln(1e-300) = -300 ln 10 = -690.77552789821370...
-    EXPECT_NEAR(CosineIntegral(1e-300), -690.7755278982137 + 0.57722, 1e-12);
-    EXPECT_NEAR(ExponentialIntegral(1e-300), -690.7755278982137 + 0.57722156649, 1e-12);
+    EXPECT_NEAR(OkValue(CosineIntegral(1e-300)), -690.7755278982137 + 0.57722, 1e-12);
+    EXPECT_NEAR(OkValue(ExponentialIntegral(1e-300)), -690.7755278982137 + 0.57722156649, 1e-12);
     // ln(2^-1074) = -1074 ln 2 = -744.44007192138126...
-    EXPECT_NEAR(CosineIntegral(0x1p-1074), -744.4400719213813 + 0.57722, 1e-12);
-    EXPECT_NEAR(ExponentialIntegral(0x1p-1074), -744.4400719213813 + 0.57722156649, 1e-12);
+    EXPECT_NEAR(OkValue(CosineIntegral(0x1p-1074)), -744.4400719213813 + 0.57722, 1e-12);
+    EXPECT_NEAR(OkValue(ExponentialIntegral(0x1p-1074)), -744.4400719213813 + 0.57722156649, 1e-12);
 }
 
 // Up to their limit of 30 the cancelling sums of Si and Ci stay within the stop's 1e-4 of the
@@ -331,9 +322,7 @@ INSTANTIATE_TEST_SUITE_P(UpToThirty, SpecialIntegralsUpToTheirLimit,
 
 TEST(SpecialIntegralRoutines, EiNearItsUpperLimitStaysAccurate)
 {
-    EvalError = kUntouched;
-    EXPECT_TRUE(std::isfinite(ExponentialIntegral(39.9)));
-    EXPECT_EQ(EvalError, kUntouched);
+    EXPECT_TRUE(std::isfinite(OkValue(ExponentialIntegral(39.9))));
     // Ei has only positive terms and stays accurate: its asymptotic expansion
     // e^x/x·Σ k!/x^k, k = 0 to 12, is off by about 13!/x^13 = 1.5e-11 at x = 39.9.
     constexpr long double x = 39.9;
@@ -344,7 +333,7 @@ TEST(SpecialIntegralRoutines, EiNearItsUpperLimitStaysAccurate)
         term *= (k + 1) / x;
     }
     const long double asymptotic = std::exp(x) / x * series;
-    EXPECT_NEAR(static_cast<double>(ExponentialIntegral(39.9) / asymptotic), 1, 1e-10);
+    EXPECT_NEAR(static_cast<double>(OkValue(ExponentialIntegral(39.9)) / asymptotic), 1, 1e-10);
 }
 
 // φ(n) worked out from the factorisation n = Π p^k: φ(n) = n·Π (1 − 1/p).
@@ -362,9 +351,9 @@ constexpr TotientCase kTotients[] = {
 TEST(SpecialEulerPhiRoutine, MatchesTheFactorisation)
 {
     for (const TotientCase& c : kTotients) {
-        EvalError = kUntouched;
-        EXPECT_EQ(EulerPhi(c.x), c.phi) << "EulerPhi(" << c.x << ")";
-        EXPECT_EQ(EvalError, kUntouched);
+        const SpecialValue result = EulerPhi(c.x);
+        EXPECT_EQ(result.value, c.phi) << "EulerPhi(" << c.x << ")";
+        EXPECT_EQ(result.status, SpecialStatus::Ok) << "EulerPhi(" << c.x << ")";
     }
 }
 
@@ -376,6 +365,15 @@ TEST(SpecialEulerPhiRoutine, GcdByRemainders)
     EXPECT_EQ(Gcd(9973, 9973), 9973);
     EXPECT_EQ(Gcd(2500, 10000), 2500);
     EXPECT_EQ(Gcd(17, 5), 1);
+}
+
+TEST(SpecialEulerPhiRoutine, GcdWithZeroIsTheOtherNumber)
+{
+    // gcd(a, 0) = a: a zero divisor ends the remainders instead of being divided by.
+    EXPECT_EQ(Gcd(7, 0), 7);
+    EXPECT_EQ(Gcd(0, 7), 7);
+    EXPECT_EQ(Gcd(10000, 0), 10000);
+    EXPECT_EQ(Gcd(0, 0), 0);
 }
 
 }  // namespace

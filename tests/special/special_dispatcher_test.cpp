@@ -1,26 +1,49 @@
+// The special-function dispatcher with ln Γ, J0, J1 and ψ: worked examples, failures, faults, and
+// comparisons with log factorials, power series and closed forms.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdint>
-#include <functional>
+#include <ostream>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "test_support.h"
-#include <string>
-#include <vector>
 
 #include "core/runtime.h"
-#include "interpreter/interpreter.h"
+#include "special/bessel.h"
 #include "special/dispatcher.h"
+#include "special/status.h"
+
+using namespace quaternionen;
+
+// In the status's own namespace, so that GoogleTest's messages find it.
+namespace quaternionen {
+static void PrintTo(SpecialStatus status, std::ostream* os)
+{
+    constexpr const char* kNames[] = {"Ok", "Pole", "OutOfRange", "Failed"};
+    *os << kNames[static_cast<int>(status)];
+}
+}  // namespace quaternionen
 
 namespace {
 
+// The value of a call that must succeed.
+double OkValue(const SpecialValue& result)
+{
+    EXPECT_EQ(result.status, SpecialStatus::Ok);
+    return result.value;
+}
 
+// A number the dispatcher knows nothing of.
+constexpr SpecialFunctionNumber Unknown(int number)
+{
+    return static_cast<SpecialFunctionNumber>(number);
+}
 
 // One call of the dispatcher; tolerance 0 means bit for bit.
 struct DispatchCase {
     const char* name;
-    std::uint8_t number;
+    SpecialFunctionNumber number;
     double x;
     double expected;
     double tolerance;
@@ -59,26 +82,23 @@ const DispatchCase kWorkedExamples[] = {
     {"Digamma of -1.999999 is large but computed", kSpecialDigamma, -1.999999, -999999.077216, 1e-3},
     // 1/x = 2^20 exactly; below 1e-5 the value is -γ - 1/x with γ in 80 bits.
     {"Digamma of 2 to the -20 near zero", kSpecialDigamma, 0x1p-20, -1048576.5772156649015328606, 0},
-    {"Unknown number 0 selects nothing", 0, 1, 0, 0},
-    {"Unknown number 3 selects nothing", 3, 1, 0, 0},
-    {"Unknown number 255 selects nothing", 255, 1, 0, 0},
+    {"Unknown number 0 selects nothing", Unknown(0), 1, 0, 0},
+    {"Unknown number 3 selects nothing", Unknown(3), 1, 0, 0},
+    {"Unknown number 255 selects nothing", Unknown(255), 1, 0, 0},
 };
 
 class SpecialDispatcherExample : public testing::TestWithParam<DispatchCase> {};
 
-TEST_P(SpecialDispatcherExample, GivesTheDocumentedValueAndLeavesTheCode)
+TEST_P(SpecialDispatcherExample, GivesTheDocumentedValue)
 {
     const DispatchCase& c = GetParam();
-    EvalError = kEvalArithmetic;  // left behind by an earlier part of the expression
-    bool failed = true;
-    const double value = EvalSpecialFunction(c.number, failed, c.x, 0);
+    const SpecialValue result = EvalSpecialFunction(c.number, c.x);
     if (c.tolerance == 0) {
-        EXPECT_EQ(value, c.expected);
+        EXPECT_EQ(result.value, c.expected);
     } else {
-        EXPECT_NEAR(value, c.expected, c.tolerance);
+        EXPECT_NEAR(result.value, c.expected, c.tolerance);
     }
-    EXPECT_FALSE(failed);
-    EXPECT_EQ(EvalError, kEvalArithmetic);
+    EXPECT_EQ(result.status, SpecialStatus::Ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SpecialDispatcherExample, testing::ValuesIn(kWorkedExamples),
@@ -86,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, SpecialDispatcherExample, testing::ValuesIn(k
 
 struct FailureCase {
     const char* name;
-    std::uint8_t number;
+    SpecialFunctionNumber number;
     double x;
 };
 
@@ -116,37 +136,23 @@ const FailureCase kFailures[] = {
 
 class SpecialDispatcherFailure : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(SpecialDispatcherFailure, RaisesTheFlagWithValueZero)
+TEST_P(SpecialDispatcherFailure, FailsWithValueZero)
 {
     const FailureCase& c = GetParam();
-    EvalError = kEvalSyntax;
-    bool failed = false;
-    EXPECT_EQ(EvalSpecialFunction(c.number, failed, c.x, 0), 0.0);
-    EXPECT_TRUE(failed);
-    EXPECT_EQ(EvalError, kEvalSyntax) << "the caller, not the dispatcher, turns the flag into a code";
+    const SpecialValue result = EvalSpecialFunction(c.number, c.x);
+    EXPECT_EQ(result.value, 0.0);
+    EXPECT_EQ(result.status, SpecialStatus::Failed);
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheDomain, SpecialDispatcherFailure, testing::ValuesIn(kFailures),
                          [](const auto& test) { return CaseName(test.param.name); });
 
-TEST(SpecialDispatcher, SecondArgumentIsIgnored)
-{
-    bool failed = false;
-    const double plain = EvalSpecialFunction(kSpecialBesselJ1, failed, 2.5, 0);
-    EXPECT_EQ(EvalSpecialFunction(kSpecialBesselJ1, failed, 2.5, 1e300), plain);
-    EXPECT_EQ(EvalSpecialFunction(kSpecialLogGamma, failed, 2.5, -7), LogGamma(2.5, failed));
-    EXPECT_FALSE(failed);
-}
-
 TEST(SpecialDispatcher, PositiveSubnormalDigammaOverflows)
 {
-    bool failed = false;
-    EXPECT_EQ(FaultOf([&] { EvalSpecialFunction(kSpecialDigamma, failed, 0x1p-1074, 0); }),
-              FaultKind::Overflow);
-    EXPECT_EQ(FaultOf([&] { Digamma(5e-309, failed); }), FaultKind::Overflow);
+    EXPECT_EQ(FaultOf([] { EvalSpecialFunction(kSpecialDigamma, 0x1p-1074); }), FaultKind::Overflow);
+    EXPECT_EQ(FaultOf([] { Digamma(5e-309); }), FaultKind::Overflow);
     // 1/x of the smallest normal double still fits.
-    EXPECT_EQ(Digamma(0x1p-1022, failed), -0x1p1022);
-    EXPECT_FALSE(failed);
+    EXPECT_EQ(OkValue(Digamma(0x1p-1022)), -0x1p1022);
 }
 
 // ln((n - 1)!) and ln Γ(n + 1/2) = ln(√π·(2n)!/(4^n·n!)), summed in long double.
@@ -163,15 +169,13 @@ TEST(SpecialLogGammaRoutine, MatchesLogFactorialsAndHalfIntegers)
     // within about 2.1e-10 of ln Γ for 0 < x <= 20.5; a little more for the roundings.
     constexpr double kLanczosError = 2.2e-10;
     const long double lnSqrtPi = 0.5L * std::log(3.1415926535897932385L);
-    bool failed = false;
     for (int n = 1; n <= 20; ++n) {
-        EXPECT_NEAR(LogGamma(n, failed), static_cast<double>(LnFactorial(n - 1)), kLanczosError)
+        EXPECT_NEAR(OkValue(LogGamma(n)), static_cast<double>(LnFactorial(n - 1)), kLanczosError)
             << "LogGamma(" << n << ")";
         const long double lnHalf = lnSqrtPi + LnFactorial(2 * n) - n * std::log(4.0L) - LnFactorial(n);
-        EXPECT_NEAR(LogGamma(n + 0.5, failed), static_cast<double>(lnHalf), kLanczosError)
+        EXPECT_NEAR(OkValue(LogGamma(n + 0.5)), static_cast<double>(lnHalf), kLanczosError)
             << "LogGamma(" << n + 0.5 << ")";
     }
-    EXPECT_FALSE(failed);
 }
 
 // J0 and J1 from their power series in long double; enough terms for |x| <= 12.
@@ -252,22 +256,18 @@ TEST(SpecialDigammaRoutine, MatchesClosedForms)
 {
     // The series to B16 at y >= 20 is exact far below a double's precision; what remains are
     // the roundings of up to twenty recurrence steps.
-    bool failed = false;
     for (const ClosedForm& c : DigammaClosedForms()) {
         const double expected = static_cast<double>(c.psi);
-        EXPECT_NEAR(Digamma(c.x, failed), expected, 3e-14 * std::max(1.0, std::fabs(expected)))
+        EXPECT_NEAR(OkValue(Digamma(c.x)), expected, 3e-14 * std::max(1.0, std::fabs(expected)))
             << "Digamma(" << c.x << ")";
     }
-    EXPECT_FALSE(failed);
 }
 
 TEST(SpecialDigammaRoutine, LargeArgumentsTakeTheSeriesDirectly)
 {
-    bool failed = false;
     // ψ(1e300) = ln(1e300) - 1/(2e300) - ..., ln(1e300) = 690.77552789821370...
-    EXPECT_NEAR(Digamma(1e300, failed), 690.7755278982137, 2e-13);
-    EXPECT_NEAR(Digamma(0x1.fffffffffffffp1023, failed), 709.782712893384, 2e-13);
-    EXPECT_FALSE(failed);
+    EXPECT_NEAR(OkValue(Digamma(1e300)), 690.7755278982137, 2e-13);
+    EXPECT_NEAR(OkValue(Digamma(0x1.fffffffffffffp1023)), 709.782712893384, 2e-13);
 }
 
 }  // namespace

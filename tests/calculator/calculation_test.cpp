@@ -16,6 +16,8 @@
 
 #include "calculator/calculation.h"
 
+using namespace quaternionen;
+
 namespace {
 
 
@@ -30,11 +32,24 @@ struct FieldCase {
 
 std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << c.name; }
 
+// The run and a field's reading, each in a fresh session.
+CalculationResult RunFresh(const std::array<std::string, 8>& texts)
+{
+    Session session;
+    return RunCalculation(session, texts);
+}
+
+double Read(const std::string& text)
+{
+    Session session;
+    return ReadInput(session, text);
+}
+
 class CalculationReadInput : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(CalculationReadInput, GivesTheFieldsValue)
 {
-    EXPECT_EQ(ReadInput(GetParam().text), GetParam().value);
+    EXPECT_EQ(Read(GetParam().text), GetParam().value);
 }
 
 constexpr FieldCase kFieldCases[] = {
@@ -93,7 +108,7 @@ std::vector<std::string> PairLabels(const CalculationResult& result)
 
 TEST(CalculationRun, DefaultFieldsGiveTheFullList)
 {
-    const CalculationResult result = RunCalculation(DefaultFieldTexts);
+    const CalculationResult result = RunFresh(DefaultFieldTexts());
     EXPECT_TRUE(result.listReplaced);
     EXPECT_FALSE(result.fault);
     ASSERT_EQ(result.rows.size(), 39u);
@@ -110,7 +125,7 @@ TEST(CalculationRun, DefaultFieldsGiveTheFullList)
 
 TEST(CalculationRun, ResultRowsCarryTheirValues)
 {
-    const CalculationResult result = RunCalculation(DefaultFieldTexts);
+    const CalculationResult result = RunFresh(DefaultFieldTexts());
     ASSERT_EQ(result.rows.size(), 39u);
     const ResultRow& q1 = result.rows[1];
     ASSERT_TRUE(q1.hasValue);
@@ -137,7 +152,7 @@ TEST(CalculationRun, ResultRowsCarryTheirValues)
 
 TEST(CalculationRun, ASecondRunGivesTheIdenticalList)
 {
-    EXPECT_EQ(TextsOf(RunCalculation(DefaultFieldTexts)), TextsOf(RunCalculation(DefaultFieldTexts)));
+    EXPECT_EQ(TextsOf(RunFresh(DefaultFieldTexts())), TextsOf(RunFresh(DefaultFieldTexts())));
 }
 
 struct RunCase {
@@ -157,7 +172,7 @@ class CalculationRunCase : public testing::TestWithParam<RunCase> {};
 TEST_P(CalculationRunCase, GivesTheRowsAndTheFault)
 {
     const RunCase& c = GetParam();
-    const CalculationResult result = RunCalculation(Fields(c.fields));
+    const CalculationResult result = RunFresh(Fields(c.fields));
     EXPECT_TRUE(result.listReplaced);
     EXPECT_EQ(result.fault, c.fault);
     ASSERT_EQ(result.rows.size(), c.rowCount);
@@ -263,12 +278,53 @@ INSTANTIATE_TEST_SUITE_P(FurtherInputs, CalculationRunCase, testing::ValuesIn(kR
 TEST(CalculationRun, FaultWhileAFieldIsReadKeepsThePreviousList)
 {
     // A number token beyond the double range overflows while the last field is read.
-    std::array<std::string, 8> fields = DefaultFieldTexts;
+    std::array<std::string, 8> fields = DefaultFieldTexts();
     fields[7] = "1" + std::string(309, '0');
-    const CalculationResult result = RunCalculation(fields);
+    const CalculationResult result = RunFresh(fields);
     EXPECT_FALSE(result.listReplaced);
     EXPECT_TRUE(result.rows.empty());
     EXPECT_EQ(result.fault, FaultKind::Overflow);
+}
+
+TEST(CalculationRun, PCarriesOverFromFieldToFieldAndRunToRun)
+{
+    Session session;
+    std::array<std::string, 8> fields = DefaultFieldTexts();
+    fields[0] = "1;5";
+    fields[1] = "p";
+    const CalculationResult first = RunCalculation(session, fields);
+    ASSERT_GE(first.rows.size(), 2u);
+    EXPECT_EQ(first.rows[1].value.b, 5);
+    EXPECT_EQ(session.P, 5);
+    fields[0] = "p+1";
+    const CalculationResult second = RunCalculation(session, fields);
+    EXPECT_EQ(second.rows[1].value.a, 6);
+}
+
+TEST(CalculationRun, ACancelEndsTheRunWithoutRowsAndTheSessionKeepsWhatItTook)
+{
+    Session session;
+    CancelToken token;
+    token.Cancel();
+    std::array<std::string, 8> fields = DefaultFieldTexts();
+    fields[0] = "2;7";
+    fields[1] = "0.9999999^2147483646";
+    const CalculationResult result = RunCalculation(session, fields, &token);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_FALSE(result.listReplaced);
+    EXPECT_TRUE(result.rows.empty());
+    EXPECT_FALSE(result.fault);
+    EXPECT_EQ(session.P, 7);
+}
+
+TEST(ReadField, GivesTheCodeAndPositionAsTyped)
+{
+    Session session;
+    const Evaluation field = ReadField(session, "1,5+sinn(2)");
+    EXPECT_EQ(field.code, kEvalSyntax);
+    EXPECT_EQ(field.position, 5);
+    EXPECT_EQ(ReadInput(session, "1,5+sinn(2)"), 0);
+    EXPECT_EQ(ReadField(session, "2,5*2").value, 5);
 }
 
 }  // namespace

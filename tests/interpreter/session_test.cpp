@@ -1,0 +1,139 @@
+// The session the language keeps between evaluations, the outcome each evaluation returns (value,
+// code, position of the first error, whether it read the session) and the cancel token.
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "core/cancel.h"
+#include "interpreter/interpreter.h"
+#include "test_support.h"
+
+using namespace quaternionen;
+
+namespace {
+
+Evaluation Evaluate(std::string_view text, double x = 1)
+{
+    Session session;
+    return EvaluateExpression(session, text, x);
+}
+
+TEST(Session, ACopyEvaluatesWithoutTouchingTheOriginal)
+{
+    Session original;
+    EvaluateExpression(original, "P;2", 1);
+    EvaluateExpression(original, "MCARLO(0)", 1);
+    const Session before = original;
+
+    Session copy = original;
+    EXPECT_EQ(EvaluateExpression(copy, "P;5", 1).value, 2);
+    EvaluateExpression(copy, "MCARLO(6)", 1);
+    EXPECT_EQ(copy.P, 5);
+    EXPECT_NE(copy.RandomState, before.RandomState);
+
+    EXPECT_EQ(original.P, 2);
+    EXPECT_EQ(original.RandomState, before.RandomState);
+    // The original's next draw is the one it would have made without the copy.
+    Session replay = before;
+    EXPECT_EQ(EvaluateExpression(original, "MCARLO(0)", 1).value, EvaluateExpression(replay, "MCARLO(0)", 1).value);
+}
+
+TEST(Session, PCarriesOverBetweenEvaluations)
+{
+    Session session;
+    EXPECT_EQ(EvaluateExpression(session, "1;7", 1).value, 1);
+    EXPECT_EQ(EvaluateExpression(session, "P*2", 1).value, 14);
+}
+
+TEST(Session, ConstantsOfTheLanguage)
+{
+    // (1 + √5)/2 and e, worked out in 80 bits and rounded once.
+    EXPECT_EQ(Evaluate("PHI").value, static_cast<double>((1.0L + std::sqrt(5.0L)) / 2.0L));
+    EXPECT_EQ(Evaluate("\xC9").value, static_cast<double>(std::exp(1.0L)));
+}
+
+struct PositionCase {
+    std::string name;
+    std::string text;
+    std::uint8_t code;
+    std::int32_t position;
+};
+
+class ErrorPosition : public testing::TestWithParam<PositionCase> {};
+
+TEST_P(ErrorPosition, PointsIntoTheTextAsTyped)
+{
+    const Evaluation result = Evaluate(GetParam().text);
+    EXPECT_EQ(result.code, GetParam().code);
+    EXPECT_EQ(result.position, GetParam().position);
+}
+
+const PositionCase kPositions[] = {
+    {"NoErrorNoPosition", "1+2*3", kEvalOk, 0},
+    {"OperatorWithoutOperand", "2+*3", kEvalSyntax, 3},
+    {"BlanksCountAsTyped", " 2 + * 3", kEvalSyntax, 6},
+    {"MalformedNumberAtItsStart", "1+1.000.5", kEvalSyntax, 3},
+    {"UnknownNameAtItsFirstLetter", "2*SINN(1)", kEvalSyntax, 3},
+    {"UnknownOperatorCharacter", "2$3", kEvalSyntax, 2},
+    {"StrayClosingBracket", "2)+3", kEvalSyntax, 2},
+    {"DomainErrorAtTheName", "1+LN(0-1)", kEvalArithmetic, 3},
+    {"DivisionByZeroAtTheOperator", "4/0-1", kEvalArithmetic, 2},
+    {"TheCapAfterAnErrorKeepsItsPlace", "1+4/0", kEvalTooLarge, 4},
+    {"FirstErrorCountsNotTheLast", "LN(0-1)+4/0", kEvalArithmetic, 1},
+    {"LeadingSignKeepsPositions", "-2+*3", kEvalSyntax, 4},
+    {"InsertedZeroOfMinusXPower", "(-X^2)*/2", kEvalSyntax, 8},
+    {"CapAtTheEnd", "20000000000", kEvalTooLarge, 11},
+    {"EmptyText", "", kEvalSyntax, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, ErrorPosition, testing::ValuesIn(kPositions), NameField());
+
+TEST(ReadsSession, WhenTheValueDependsOnPOrTheRandomState)
+{
+    EXPECT_TRUE(Evaluate("P+1").readsSession);
+    EXPECT_TRUE(Evaluate("MCARLO(0)").readsSession);
+    EXPECT_TRUE(Evaluate("BETA(2)").readsSession);
+    EXPECT_TRUE(Evaluate("LOG(8)").readsSession);
+    EXPECT_FALSE(Evaluate("PI+PHI").readsSession);
+    EXPECT_FALSE(Evaluate("2;3").readsSession);  // writes P, but its value does not depend on it
+}
+
+TEST(Nesting, AUserFunctionCallingItselfMeetsTheBound)
+{
+    Session session;
+    session.UserFunctionTexts[0] = "F1(X)+1";
+    const Evaluation result = EvaluateExpression(session, "F1(1)", 1);
+    EXPECT_EQ(result.value, 0);
+    EXPECT_EQ(result.code, kEvalSyntax);
+}
+
+TEST(Nesting, AUserFunctionSeesItsArgumentAsX)
+{
+    Session session;
+    session.UserFunctionTexts[1] = "X*X+P";
+    session.P = 1;
+    EXPECT_EQ(EvaluateExpression(session, "F2(3)", 1).value, 10);
+}
+
+class Cancel : public testing::TestWithParam<const char*> {};
+
+TEST_P(Cancel, StopsALongLoopWithinItsFirstLook)
+{
+    CancelToken token;
+    token.Cancel();
+    Session session;
+    EXPECT_THROW(EvaluateExpression(session, GetParam(), 1, &token), Cancelled);
+}
+
+// 2^31 rounded multiplications, and 2^24 rounds of the binomial.
+INSTANTIATE_TEST_SUITE_P(LongLoops, Cancel, testing::Values("0.9999999^2147483646", "16777216~16777215"));
+
+TEST(Cancel, AnUnsetTokenChangesNothing)
+{
+    CancelToken token;
+    Session session;
+    const Evaluation result = EvaluateExpression(session, "0.5^40", 1, &token);
+    EXPECT_EQ(result.value, 0x1p-40);
+    EXPECT_EQ(result.code, kEvalOk);
+}
+
+}  // namespace
