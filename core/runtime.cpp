@@ -3,11 +3,11 @@
 #include <cfenv>
 #include <cmath>
 
+#include "core/constants.h"
+
 namespace quaternionen {
 
 namespace {
-
-constexpr long double kTwoTo63 = 9223372036854775808.0L;
 
 bool OutsideInt64(long double x)
 {

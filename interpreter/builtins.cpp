@@ -58,13 +58,13 @@ double ComputeBuiltin(EvalContext& ctx, FunctionCode code, double x)
     case kSqrt:
     case kWurzel: return BuiltinSqrt(ctx, x);
     case kWurzel3:
-    case kW3: return BuiltinWurzel3(ctx, x);
+    case kW3: return BuiltinCubeRoot(ctx, x);
     case kWurzel4:
-    case kW4: return BuiltinWurzel4(ctx, x);
-    case kWp: return BuiltinWp(ctx, x);
+    case kW4: return BuiltinFourthRoot(ctx, x);
+    case kWp: return BuiltinRootOfDegreeP(ctx, x);
     case kExp:
     case kEhoch: return BuiltinExp(ctx, x);
-    case kExpp: return BuiltinExpp(ctx, x);
+    case kExpp: return BuiltinPowerOfP(ctx, x);
     case kLn: return BuiltinLn(ctx, x);
     case kLg: return BuiltinLg(ctx, x);
     case kLd: return BuiltinLd(ctx, x);
@@ -82,18 +82,18 @@ double ComputeBuiltin(EvalContext& ctx, FunctionCode code, double x)
     case kCot: return BuiltinCot(ctx, x);
     case kSec: return BuiltinSec(ctx, x);
     case kCsc: return BuiltinCsc(ctx, x);
-    case kSinw: return BuiltinSinw(ctx, x);
-    case kCosw: return BuiltinCosw(ctx, x);
-    case kTanw: return BuiltinTanw(ctx, x);
-    case kCotw: return BuiltinCotw(ctx, x);
+    case kSinw: return BuiltinSinDegrees(ctx, x);
+    case kCosw: return BuiltinCosDegrees(ctx, x);
+    case kTanw: return BuiltinTanDegrees(ctx, x);
+    case kCotw: return BuiltinCotDegrees(ctx, x);
     case kArcsin: return BuiltinArcsin(ctx, x);
     case kArccos: return BuiltinArccos(ctx, x);
     case kArctan: return BuiltinArctan(ctx, x);
     case kArccot: return BuiltinArccot(ctx, x);
     case kArcsec: return BuiltinArcsec(ctx, x);
     case kArccsc: return BuiltinArccsc(ctx, x);
-    case kArctanw: return BuiltinArctanw(ctx, x);
-    case kArcsinw: return BuiltinArcsinw(ctx, x);
+    case kArctanw: return BuiltinArctanFromZeroToPi(ctx, x);
+    case kArcsinw: return BuiltinArcsinVariant(ctx, x);
     case kSinh: return BuiltinSinh(ctx, x);
     case kCosh: return BuiltinCosh(ctx, x);
     case kTanh: return BuiltinTanh(ctx, x);
@@ -101,9 +101,9 @@ double ComputeBuiltin(EvalContext& ctx, FunctionCode code, double x)
     case kArcosh: return BuiltinArcosh(ctx, x);
     case kArtanh: return BuiltinArtanh(ctx, x);
 
-    case kGauss: return BuiltinGauss(ctx, x);
-    case kGsumme: return BuiltinGsumme(ctx, x);
-    case kMcarlo: return BuiltinMcarlo(ctx, x);
+    case kGauss: return BuiltinNormalDensity(ctx, x);
+    case kGsumme: return BuiltinNormalCdf(ctx, x);
+    case kMcarlo: return BuiltinRandom(ctx, x);
     case kTime: return BuiltinTime(ctx, x);
     case kF1: return BuiltinUserFunction(ctx, 1, x);
     case kF2: return BuiltinUserFunction(ctx, 2, x);

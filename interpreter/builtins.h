@@ -159,11 +159,11 @@ double ReadP(EvalContext& ctx);
 // Powers, roots, exponentials, logarithms, rounding and sign.
 double BuiltinSqr(EvalContext& ctx, double x);
 double BuiltinSqrt(EvalContext& ctx, double x);
-double BuiltinWurzel3(EvalContext& ctx, double x);
-double BuiltinWurzel4(EvalContext& ctx, double x);
-double BuiltinWp(EvalContext& ctx, double x);
+double BuiltinCubeRoot(EvalContext& ctx, double x);
+double BuiltinFourthRoot(EvalContext& ctx, double x);
+double BuiltinRootOfDegreeP(EvalContext& ctx, double x);
 double BuiltinExp(EvalContext& ctx, double x);
-double BuiltinExpp(EvalContext& ctx, double x);
+double BuiltinPowerOfP(EvalContext& ctx, double x);
 double BuiltinLn(EvalContext& ctx, double x);
 double BuiltinLg(EvalContext& ctx, double x);
 double BuiltinLd(EvalContext& ctx, double x);
@@ -181,18 +181,18 @@ double BuiltinTan(EvalContext& ctx, double x);
 double BuiltinCot(EvalContext& ctx, double x);
 double BuiltinSec(EvalContext& ctx, double x);
 double BuiltinCsc(EvalContext& ctx, double x);
-double BuiltinSinw(EvalContext& ctx, double x);
-double BuiltinCosw(EvalContext& ctx, double x);
-double BuiltinTanw(EvalContext& ctx, double x);
-double BuiltinCotw(EvalContext& ctx, double x);
+double BuiltinSinDegrees(EvalContext& ctx, double x);
+double BuiltinCosDegrees(EvalContext& ctx, double x);
+double BuiltinTanDegrees(EvalContext& ctx, double x);
+double BuiltinCotDegrees(EvalContext& ctx, double x);
 double BuiltinArcsin(EvalContext& ctx, double x);
 double BuiltinArccos(EvalContext& ctx, double x);
 double BuiltinArctan(EvalContext& ctx, double x);
 double BuiltinArccot(EvalContext& ctx, double x);
 double BuiltinArcsec(EvalContext& ctx, double x);
 double BuiltinArccsc(EvalContext& ctx, double x);
-double BuiltinArctanw(EvalContext& ctx, double x);
-double BuiltinArcsinw(EvalContext& ctx, double x);
+double BuiltinArctanFromZeroToPi(EvalContext& ctx, double x);
+double BuiltinArcsinVariant(EvalContext& ctx, double x);
 double BuiltinSinh(EvalContext& ctx, double x);
 double BuiltinCosh(EvalContext& ctx, double x);
 double BuiltinTanh(EvalContext& ctx, double x);
@@ -201,9 +201,9 @@ double BuiltinArcosh(EvalContext& ctx, double x);
 double BuiltinArtanh(EvalContext& ctx, double x);
 
 // Statistics, random numbers, time and user functions.
-double BuiltinGauss(EvalContext& ctx, double x);
-double BuiltinGsumme(EvalContext& ctx, double x);
-double BuiltinMcarlo(EvalContext& ctx, double x);
+double BuiltinNormalDensity(EvalContext& ctx, double x);
+double BuiltinNormalCdf(EvalContext& ctx, double x);
+double BuiltinRandom(EvalContext& ctx, double x);
 double BuiltinTime(EvalContext& ctx, double x);
 double BuiltinUserFunction(EvalContext& ctx, int slot, double x);  // slot 1 to 5
 

@@ -33,14 +33,14 @@ double BuiltinSqrt(EvalContext& ctx, double x)
 }
 
 // Defined for every x: the cube root of a negative number is the negative root of its magnitude.
-double BuiltinWurzel3(EvalContext&, double x)
+double BuiltinCubeRoot(EvalContext&, double x)
 {
     if (x > 0) return Store(Exp(Ln(x) / 3));
     if (x == 0) return 0;
     return Store(-Exp(Ln(-static_cast<long double>(x)) / 3));
 }
 
-double BuiltinWurzel4(EvalContext& ctx, double x)
+double BuiltinFourthRoot(EvalContext& ctx, double x)
 {
     if (x > 0) return Store(Exp(Ln(x) / 4));
     if (x == 0) return 0;
@@ -48,7 +48,7 @@ double BuiltinWurzel4(EvalContext& ctx, double x)
 }
 
 // The root of degree P.
-double BuiltinWp(EvalContext& ctx, double x)
+double BuiltinRootOfDegreeP(EvalContext& ctx, double x)
 {
     if (x <= 0) return DomainError(ctx);
     if (ReadP(ctx) == 0) return DomainError(ctx);
@@ -64,7 +64,7 @@ double BuiltinExp(EvalContext& ctx, double x)
 }
 
 // P to the power x. The logarithm of P = 0 does not exist: there 0^x is 0, 1 or undefined.
-double BuiltinExpp(EvalContext& ctx, double x)
+double BuiltinPowerOfP(EvalContext& ctx, double x)
 {
     if (ReadP(ctx) < 0) return DomainError(ctx);
     if (ReadP(ctx) == 0) {

@@ -48,7 +48,7 @@ std::int32_t RandomInteger(EvalContext& ctx, std::uint32_t range)
 }
 
 // The standard normal density.
-double BuiltinGauss(EvalContext& ctx, double x)
+double BuiltinNormalDensity(EvalContext& ctx, double x)
 {
     const long double t = ClampedArgument(ctx, x, kClampLimit);
     return Store(Exp(-(t * t) / 2) / kNormalDivisor);
@@ -56,7 +56,7 @@ double BuiltinGauss(EvalContext& ctx, double x)
 
 // The standard normal distribution function, approximated through a weighted mean (weights 7, 16,
 // 7) of three Gaussians; within about 3e-5 of the exact value.
-double BuiltinGsumme(EvalContext&, double x)
+double BuiltinNormalCdf(EvalContext&, double x)
 {
     const long double t = x;
     const long double s = -t * t;
@@ -71,7 +71,7 @@ double BuiltinGsumme(EvalContext&, double x)
 
 // MCARLO(0) is a real in [0, 1); any other x draws a whole number below the low 32 bits of x's
 // whole-number part. Truncating an x outside the 64-bit range faults before the state advances.
-double BuiltinMcarlo(EvalContext& ctx, double x)
+double BuiltinRandom(EvalContext& ctx, double x)
 {
     if (x == 0) return RandomReal(ctx);
     const std::int64_t whole = TruncToInt64(x);

@@ -2,6 +2,7 @@
 // degree variants. Arithmetic runs in 80 bits; a value is rounded to a double where it is stored.
 #include <cmath>
 
+#include "core/constants.h"
 #include "core/runtime.h"
 #include "interpreter/builtins.h"
 
@@ -9,13 +10,7 @@ namespace quaternionen {
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-static_assert(kPi == 0xC.90FDAA22168C235p-2L, "the 80-bit value nearest pi");
-constexpr long double kHalfPi = 1.57079632679489661923132169163975144L;
-static_assert(kHalfPi == 0xC.90FDAA22168C235p-3L, "the 80-bit value nearest pi/2");
-// The exact values of the arc sine at ±1 are the double nearest pi/2.
-constexpr double kHalfPiDouble = 1.5707963267948966;
-static_assert(kHalfPiDouble == 0x1.921FB54442D18p0);
+// The exact values of the arc sine at ±1 are kHalfPiDouble, the double nearest pi/2.
 
 constexpr long double kDegreesPerHalfTurn = 180;
 
@@ -105,25 +100,25 @@ double BuiltinCsc(EvalContext& ctx, double x)
     return Store(1 / sine);
 }
 
-double BuiltinSinw(EvalContext&, double x)
+double BuiltinSinDegrees(EvalContext&, double x)
 {
     return Store(Sin(DegreesToRadians(x)));
 }
 
-double BuiltinCosw(EvalContext&, double x)
+double BuiltinCosDegrees(EvalContext&, double x)
 {
     return Store(Cos(DegreesToRadians(x)));
 }
 
 // The angle is rounded to a double first, so TANW(90) is a huge value rather than a pole.
-double BuiltinTanw(EvalContext& ctx, double x)
+double BuiltinTanDegrees(EvalContext& ctx, double x)
 {
     const double a = Store(DegreesToRadians(x));
     if (Cos(a) == 0) return DomainError(ctx);
     return Store(Tan(a));
 }
 
-double BuiltinCotw(EvalContext& ctx, double x)
+double BuiltinCotDegrees(EvalContext& ctx, double x)
 {
     const double a = Store(DegreesToRadians(x));
     const long double sine = Sin(a);
@@ -174,7 +169,7 @@ double BuiltinArccsc(EvalContext& ctx, double x)
 }
 
 // The arc tangent moved into [0, π).
-double BuiltinArctanw(EvalContext&, double x)
+double BuiltinArctanFromZeroToPi(EvalContext&, double x)
 {
     double a = Store(ArcTan(x));
     if (a < 0) a = Store(a + kPi);
@@ -182,7 +177,7 @@ double BuiltinArctanw(EvalContext&, double x)
 }
 
 // Non-negative arguments give asin(x), negative ones π/2 − asin(x); both ends give +π/2.
-double BuiltinArcsinw(EvalContext& ctx, double x)
+double BuiltinArcsinVariant(EvalContext& ctx, double x)
 {
     if (std::fabs(x) < 1) {
         const long double t = x;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <locale.h>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -178,6 +179,8 @@ char* Reserve(TextBuffer& buffer, std::size_t capacity)
 double ConvertOutsideNormalRange(std::string_view token)
 {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    // "C" always exists: only a lack of memory makes newlocale fail.
+    if (cLocale == locale_t{}) throw std::bad_alloc();
     const std::string copy(token);
     return strtod_l(copy.c_str(), nullptr, cLocale);
 }

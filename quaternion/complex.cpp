@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/constants.h"
 #include "core/runtime.h"
 
 namespace quaternionen {
@@ -12,10 +13,7 @@ namespace {
 
 using Ext = long double;
 
-constexpr Ext kPi = 3.14159265358979323846264338327950288L;
-constexpr Ext kHalfPi = 1.57079632679489661923132169163975144L;
-// The argument of a negative real number is this stored double, not the 80-bit pi.
-constexpr double kPiDouble = 3.141592653589793;
+// The argument of a negative real number is kPiDouble, the stored double, not the 80-bit kPi.
 
 constexpr Ext kLargestWholePowerExponent = 2147483647;
 

@@ -70,32 +70,32 @@ const ComputationCase kPowersAndRoots[] = {
     {"SqrtOfTwo", BuiltinSqrt, 2, 0, 0x1.6a09e667f3bcdp+0, kEvalOk},
     {"SqrtOfZero", BuiltinSqrt, 0, 0, 0, kEvalOk},
     {"SqrtOfNegative", BuiltinSqrt, -1, 0, 0, kEvalArithmetic},
-    {"CubeRootOfNegative", BuiltinWurzel3, -8, 0, -2, kEvalOk},
-    {"CubeRootOf27", BuiltinWurzel3, 27, 0, 3, kEvalOk},
-    {"CubeRootOfZero", BuiltinWurzel3, 0, 0, 0, kEvalOk},
-    {"FourthRootOf16", BuiltinWurzel4, 16, 0, 2, kEvalOk},
-    {"FourthRootOfZero", BuiltinWurzel4, 0, 0, 0, kEvalOk},
-    {"FourthRootOfNegative", BuiltinWurzel4, -16, 0, 0, kEvalArithmetic},
-    {"RootOfDegreeThree", BuiltinWp, 8, 3, 2, kEvalOk},
-    {"RootOfDegreeMinusThree", BuiltinWp, 8, -3, 0.5, kEvalOk},
-    {"RootOfDegreeZero", BuiltinWp, 8, 0, 0, kEvalArithmetic},
-    {"RootOfZero", BuiltinWp, 0, 3, 0, kEvalArithmetic},
-    {"RootWithExponentAtFifty", BuiltinWp, 0x1p100, 1, 0, kEvalArithmetic},  // ln 2^100 ≈ 69.3
+    {"CubeRootOfNegative", BuiltinCubeRoot, -8, 0, -2, kEvalOk},
+    {"CubeRootOf27", BuiltinCubeRoot, 27, 0, 3, kEvalOk},
+    {"CubeRootOfZero", BuiltinCubeRoot, 0, 0, 0, kEvalOk},
+    {"FourthRootOf16", BuiltinFourthRoot, 16, 0, 2, kEvalOk},
+    {"FourthRootOfZero", BuiltinFourthRoot, 0, 0, 0, kEvalOk},
+    {"FourthRootOfNegative", BuiltinFourthRoot, -16, 0, 0, kEvalArithmetic},
+    {"RootOfDegreeThree", BuiltinRootOfDegreeP, 8, 3, 2, kEvalOk},
+    {"RootOfDegreeMinusThree", BuiltinRootOfDegreeP, 8, -3, 0.5, kEvalOk},
+    {"RootOfDegreeZero", BuiltinRootOfDegreeP, 8, 0, 0, kEvalArithmetic},
+    {"RootOfZero", BuiltinRootOfDegreeP, 0, 3, 0, kEvalArithmetic},
+    {"RootWithExponentAtFifty", BuiltinRootOfDegreeP, 0x1p100, 1, 0, kEvalArithmetic},  // ln 2^100 ≈ 69.3
     {"ExpOfOne", BuiltinExp, 1, 0, 2.718281828459045, kEvalOk},
     {"ExpAtTheClamp", BuiltinExp, 50, 0, kE50, kEvalOk},
     {"ExpAboveTheClamp", BuiltinExp, 50.5, 0, kE50, kEvalTooLarge},
     {"ExpBelowTheClamp", BuiltinExp, -60, 0, 0x1.d257d547e083fp-73, kEvalTooLarge},
-    {"PowerOfPTwoCubed", BuiltinExpp, 3, 2, 8, kEvalOk},
-    {"PowerOfPAtTheLimit", BuiltinExpp, 100, 2, 0, kEvalArithmetic},
-    {"PowerOfNegativeP", BuiltinExpp, 2, -2, 0, kEvalArithmetic},
-    {"PowerOfPUnderflows", BuiltinExpp, -2000, 2, 0, kEvalOk},
-    {"PowerOfOne", BuiltinExpp, 1e300, 1, 1, kEvalOk},
+    {"PowerOfPTwoCubed", BuiltinPowerOfP, 3, 2, 8, kEvalOk},
+    {"PowerOfPAtTheLimit", BuiltinPowerOfP, 100, 2, 0, kEvalArithmetic},
+    {"PowerOfNegativeP", BuiltinPowerOfP, 2, -2, 0, kEvalArithmetic},
+    {"PowerOfPUnderflows", BuiltinPowerOfP, -2000, 2, 0, kEvalOk},
+    {"PowerOfOne", BuiltinPowerOfP, 1e300, 1, 1, kEvalOk},
     // With session.P = 0 the power is 0^x, without the logarithm of 0.
-    {"PowerOfPZeroToPositive", BuiltinExpp, 2, 0, 0, kEvalOk},
-    {"PowerOfPZeroToTiny", BuiltinExpp, 0x1p-1074, 0, 0, kEvalOk},
-    {"PowerOfPZeroToZero", BuiltinExpp, 0, 0, 1, kEvalOk},
-    {"PowerOfPZeroToNegative", BuiltinExpp, -1, 0, 0, kEvalArithmetic},
-    {"PowerOfPMinusZeroToPositive", BuiltinExpp, 3, -0.0, 0, kEvalOk},
+    {"PowerOfPZeroToPositive", BuiltinPowerOfP, 2, 0, 0, kEvalOk},
+    {"PowerOfPZeroToTiny", BuiltinPowerOfP, 0x1p-1074, 0, 0, kEvalOk},
+    {"PowerOfPZeroToZero", BuiltinPowerOfP, 0, 0, 1, kEvalOk},
+    {"PowerOfPZeroToNegative", BuiltinPowerOfP, -1, 0, 0, kEvalArithmetic},
+    {"PowerOfPMinusZeroToPositive", BuiltinPowerOfP, 3, -0.0, 0, kEvalOk},
 };
 INSTANTIATE_TEST_SUITE_P(PowersAndRoots, BuiltinComputation, ::testing::ValuesIn(kPowersAndRoots),
                          NameField());
@@ -159,19 +159,19 @@ const ComputationCase kCircular[] = {
     {"CscOfTenTo300", BuiltinCsc, 1e300, 0, -0x1.3900ed4d6c6f8p+0, kEvalOk},
     // The degree variants of 10^300: the angle (10^300·π)/180 rounded to 64 bits at each step
     // (and to a double for TANW and COTW), then the exact sine, cosine or quotient of it.
-    {"SinwOfTenTo300", BuiltinSinw, 1e300, 0, 0x1.35388150e0fffp-1, kEvalOk},
-    {"CoswOfTenTo300", BuiltinCosw, 1e300, 0, -0x1.98139eb281056p-1, kEvalOk},
-    {"TanwOfTenTo300", BuiltinTanw, 1e300, 0, 0x1.1f151f3d9b7a8p+0, kEvalOk},
-    {"CotwOfTenTo300", BuiltinCotw, 1e300, 0, 0x1.c890cbbc19f68p-1, kEvalOk},
+    {"SinwOfTenTo300", BuiltinSinDegrees, 1e300, 0, 0x1.35388150e0fffp-1, kEvalOk},
+    {"CoswOfTenTo300", BuiltinCosDegrees, 1e300, 0, -0x1.98139eb281056p-1, kEvalOk},
+    {"TanwOfTenTo300", BuiltinTanDegrees, 1e300, 0, 0x1.1f151f3d9b7a8p+0, kEvalOk},
+    {"CotwOfTenTo300", BuiltinCotDegrees, 1e300, 0, 0x1.c890cbbc19f68p-1, kEvalOk},
     {"CotOfSmallArgument", BuiltinCot, 1e-300, 0, 0x1.7e43c8800759bp+996, kEvalOk},
-    {"SinwOfThirty", BuiltinSinw, 30, 0, 0.5, kEvalOk},
-    {"CoswOfSixty", BuiltinCosw, 60, 0, 0.5, kEvalOk},
+    {"SinwOfThirty", BuiltinSinDegrees, 30, 0, 0.5, kEvalOk},
+    {"CoswOfSixty", BuiltinCosDegrees, 60, 0, 0.5, kEvalOk},
     // The rounded angle misses π/2 by about 6e-17: a huge tangent, not a failure.
-    {"TanwOfNinety", BuiltinTanw, 90, 0, 0x1.d02967c31cdb5p+53, kEvalOk},
-    {"TanwOfFortyFive", BuiltinTanw, 45, 0, 0x1.fffffffffffffp-1, kEvalOk},
-    {"CotwOfFortyFive", BuiltinCotw, 45, 0, 1, kEvalOk},
-    {"CotwOfZeroIsADomainError", BuiltinCotw, 0, 0, 0, kEvalArithmetic},
-    {"TanwOfZero", BuiltinTanw, 0, 0, 0, kEvalOk},
+    {"TanwOfNinety", BuiltinTanDegrees, 90, 0, 0x1.d02967c31cdb5p+53, kEvalOk},
+    {"TanwOfFortyFive", BuiltinTanDegrees, 45, 0, 0x1.fffffffffffffp-1, kEvalOk},
+    {"CotwOfFortyFive", BuiltinCotDegrees, 45, 0, 1, kEvalOk},
+    {"CotwOfZeroIsADomainError", BuiltinCotDegrees, 0, 0, 0, kEvalArithmetic},
+    {"TanwOfZero", BuiltinTanDegrees, 0, 0, 0, kEvalOk},
 };
 INSTANTIATE_TEST_SUITE_P(Circular, BuiltinComputation, ::testing::ValuesIn(kCircular), NameField());
 
@@ -198,13 +198,13 @@ const ComputationCase kInverseCircular[] = {
     {"ArccscOfMinusTwo", BuiltinArccsc, -2, 0, -0x1.0c152382d7366p-1, kEvalOk},
     {"ArccscOfHalf", BuiltinArccsc, 0.5, 0, 0, kEvalArithmetic},
     // π plus the rounded −π/4.
-    {"ArctanwOfMinusOne", BuiltinArctanw, -1, 0, 0x1.2d97c7f3321d2p+1, kEvalOk},
-    {"ArctanwOfOne", BuiltinArctanw, 1, 0, 0x1.921fb54442d18p-1, kEvalOk},
+    {"ArctanwOfMinusOne", BuiltinArctanFromZeroToPi, -1, 0, 0x1.2d97c7f3321d2p+1, kEvalOk},
+    {"ArctanwOfOne", BuiltinArctanFromZeroToPi, 1, 0, 0x1.921fb54442d18p-1, kEvalOk},
     // π/2 plus the rounded π/6.
-    {"ArcsinwOfMinusHalf", BuiltinArcsinw, -0.5, 0, 0x1.0c152382d7366p+1, kEvalOk},
-    {"ArcsinwOfHalf", BuiltinArcsinw, 0.5, 0, 0x1.0c152382d7366p-1, kEvalOk},
-    {"ArcsinwOfMinusOneIsPositive", BuiltinArcsinw, -1, 0, kHalfPi, kEvalOk},
-    {"ArcsinwOfTwo", BuiltinArcsinw, 2, 0, 0, kEvalArithmetic},
+    {"ArcsinwOfMinusHalf", BuiltinArcsinVariant, -0.5, 0, 0x1.0c152382d7366p+1, kEvalOk},
+    {"ArcsinwOfHalf", BuiltinArcsinVariant, 0.5, 0, 0x1.0c152382d7366p-1, kEvalOk},
+    {"ArcsinwOfMinusOneIsPositive", BuiltinArcsinVariant, -1, 0, kHalfPi, kEvalOk},
+    {"ArcsinwOfTwo", BuiltinArcsinVariant, 2, 0, 0, kEvalArithmetic},
 };
 INSTANTIATE_TEST_SUITE_P(InverseCircular, BuiltinComputation, ::testing::ValuesIn(kInverseCircular),
                          NameField());
@@ -242,16 +242,16 @@ const ComputationCase kHyperbolic[] = {
 INSTANTIATE_TEST_SUITE_P(Hyperbolic, BuiltinComputation, ::testing::ValuesIn(kHyperbolic), NameField());
 
 const ComputationCase kStatisticsAndTime[] = {
-    {"GaussAtZero", BuiltinGauss, 0, 0, 0x1.9884533d43652p-2, kEvalOk},
-    {"GaussOfOne", BuiltinGauss, 1, 0, 0x1.ef8e58e331739p-3, kEvalOk},
-    {"GaussClampedAbove", BuiltinGauss, 60, 0, 0, kEvalTooLarge},
-    {"GaussClampedBelow", BuiltinGauss, -60, 0, 0, kEvalTooLarge},
-    {"GsummeAtZeroIsExactlyHalf", BuiltinGsumme, 0, 0, 0.5, kEvalOk},
-    {"GsummeOfOne", BuiltinGsumme, 1, 0, 0x1.aec73d1c80415p-1, kEvalOk},
-    {"GsummeOfMinusOne", BuiltinGsumme, -1, 0, 0x1.44e30b8dfefacp-3, kEvalOk},
-    {"GsummeOfTwo", BuiltinGsumme, 2, 0, 0x1.f4584646df7cap-1, kEvalOk},
-    {"GsummeFarOut", BuiltinGsumme, 1e200, 0, 1, kEvalOk},
-    {"GsummeFarOutBelow", BuiltinGsumme, -1e200, 0, 0, kEvalOk},
+    {"GaussAtZero", BuiltinNormalDensity, 0, 0, 0x1.9884533d43652p-2, kEvalOk},
+    {"GaussOfOne", BuiltinNormalDensity, 1, 0, 0x1.ef8e58e331739p-3, kEvalOk},
+    {"GaussClampedAbove", BuiltinNormalDensity, 60, 0, 0, kEvalTooLarge},
+    {"GaussClampedBelow", BuiltinNormalDensity, -60, 0, 0, kEvalTooLarge},
+    {"GsummeAtZeroIsExactlyHalf", BuiltinNormalCdf, 0, 0, 0.5, kEvalOk},
+    {"GsummeOfOne", BuiltinNormalCdf, 1, 0, 0x1.aec73d1c80415p-1, kEvalOk},
+    {"GsummeOfMinusOne", BuiltinNormalCdf, -1, 0, 0x1.44e30b8dfefacp-3, kEvalOk},
+    {"GsummeOfTwo", BuiltinNormalCdf, 2, 0, 0x1.f4584646df7cap-1, kEvalOk},
+    {"GsummeFarOut", BuiltinNormalCdf, 1e200, 0, 1, kEvalOk},
+    {"GsummeFarOutBelow", BuiltinNormalCdf, -1e200, 0, 0, kEvalOk},
     {"TimeAboveOneDay", BuiltinTime, 25.5, 0, 1.5, kEvalOk},
     {"TimeOfTwoDays", BuiltinTime, 48, 0, 24, kEvalOk},
     {"TimeOfOneDay", BuiltinTime, 24, 0, 24, kEvalOk},
@@ -307,8 +307,8 @@ TEST_P(BuiltinComputationFault, RaisesTheFault)
 const FaultCase kFaults[] = {
     {"CotOfTinyArgument", BuiltinCot, 1e-309, 0, FaultKind::Overflow},
     {"CscOfTinyNegativeArgument", BuiltinCsc, -0x1p-1074, 0, FaultKind::Overflow},
-    {"McarloBeyondTheIntegerRange", BuiltinMcarlo, 0x1p63, 0, FaultKind::InvalidOperation},
-    {"McarloFarBelowTheIntegerRange", BuiltinMcarlo, -1e19, 0, FaultKind::InvalidOperation},
+    {"McarloBeyondTheIntegerRange", BuiltinRandom, 0x1p63, 0, FaultKind::InvalidOperation},
+    {"McarloFarBelowTheIntegerRange", BuiltinRandom, -1e19, 0, FaultKind::InvalidOperation},
 };
 INSTANTIATE_TEST_SUITE_P(Unguarded, BuiltinComputationFault, ::testing::ValuesIn(kFaults),
                          [](const ::testing::TestParamInfo<FaultCase>& param) {
@@ -334,8 +334,8 @@ TEST_F(BuiltinComputationState, GsummeNearZeroStaysDefined)
 {
     for (int k = 1; k <= 1074; ++k) {
         const double x = std::ldexp(1.0, -k);
-        const double above = BuiltinGsumme(ctx, x);
-        const double below = BuiltinGsumme(ctx, -x);
+        const double above = BuiltinNormalCdf(ctx, x);
+        const double below = BuiltinNormalCdf(ctx, -x);
         ASSERT_TRUE(above >= 0.5 && above < 1) << "x = 2^-" << k;
         ASSERT_TRUE(below > 0 && below <= 0.5) << "x = 2^-" << k;
     }
@@ -355,9 +355,9 @@ TEST_F(BuiltinComputationState, UserFunctionEvaluatesItsSlotWithTheArgumentAsX)
 TEST_F(BuiltinComputationState, RealDrawsFromAZeroState)
 {
     session.RandomState = 0;
-    EXPECT_EQ(BuiltinMcarlo(ctx, 0), 2.3283064365386963e-10);
-    EXPECT_EQ(BuiltinMcarlo(ctx, 0), 0.031379939522594213);
-    EXPECT_EQ(BuiltinMcarlo(ctx, 0), 0.8610484672244638);
+    EXPECT_EQ(BuiltinRandom(ctx, 0), 2.3283064365386963e-10);
+    EXPECT_EQ(BuiltinRandom(ctx, 0), 0.031379939522594213);
+    EXPECT_EQ(BuiltinRandom(ctx, 0), 0.8610484672244638);
     EXPECT_EQ(session.RandomState, 3698175007u);
 }
 
@@ -387,7 +387,7 @@ TEST_P(BuiltinRandomDraw, FollowsTheSequence)
 {
     const DrawCase& c = GetParam();
     session.RandomState = 0;
-    for (double expected : c.draws) EXPECT_EQ(BuiltinMcarlo(ctx, c.x), expected);
+    for (double expected : c.draws) EXPECT_EQ(BuiltinRandom(ctx, c.x), expected);
     EXPECT_EQ(session.RandomState, 1172187917u);  // five steps, whatever the range
 }
 INSTANTIATE_TEST_SUITE_P(FromZeroState, BuiltinRandomDraw, ::testing::ValuesIn(kIntegerDraws),
@@ -398,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(FromZeroState, BuiltinRandomDraw, ::testing::ValuesIn(k
 TEST_F(BuiltinComputationState, AFaultingDrawLeavesTheStateAlone)
 {
     session.RandomState = 12345;
-    EXPECT_THROW(BuiltinMcarlo(ctx, 1e19), FloatFault);
+    EXPECT_THROW(BuiltinRandom(ctx, 1e19), FloatFault);
     EXPECT_EQ(session.RandomState, 12345u);
 }
 
