@@ -1,6 +1,7 @@
 # make run   - install what is missing, build, start the window (or print the default calculation)
 # make test  - install what is missing, build with warnings as errors, run every test, then the
-#              same suite under AddressSanitizer + UndefinedBehaviorSanitizer and a short fuzz run
+#              same suite under AddressSanitizer + UndefinedBehaviorSanitizer, the concurrency
+#              tests under ThreadSanitizer and a short fuzz run
 # make build - configure and build in build/ (make test builds in build-test/ and build-asan/)
 # make fuzz  - fuzz each target for FUZZ_SECONDS (default 1800)
 # make bench - build and run the benchmarks (the command line's batch path under callgrind)
@@ -8,6 +9,7 @@
 BUILD := build
 TEST_BUILD := build-test
 ASAN_BUILD := build-asan
+TSAN_BUILD := build-tsan
 FUZZ_BUILD := build-fuzz
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 1800
@@ -18,7 +20,7 @@ PACKAGES := g++ make cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-d
             nlohmann-json3-dev valgrind
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps test-main test-sanitize test-fuzz fuzz fuzz-build bench
+.PHONY: run test build deps test-main test-sanitize test-threads test-fuzz fuzz fuzz-build bench
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -39,7 +41,7 @@ run: deps build
 	  $(BUILD)/quaternionen-cli; \
 	fi
 
-test: deps test-main test-sanitize test-fuzz
+test: deps test-main test-sanitize test-threads test-fuzz
 
 test-main:
 	cmake -S . -B $(TEST_BUILD) -DQUAT_WERROR=ON
@@ -50,6 +52,13 @@ test-sanitize:
 	cmake -S . -B $(ASAN_BUILD) -DQUAT_WERROR=ON -DQUAT_SANITIZE=ON -DQUAT_BENCHMARKS=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The engine's concurrency tests under ThreadSanitizer; Debian's Qt is not instrumented, so the
+# window stays out of this build.
+test-threads:
+	cmake -S . -B $(TSAN_BUILD) -DQUAT_WERROR=ON -DQUAT_TSAN=ON -DQUAT_GUI=OFF -DQUAT_BENCHMARKS=OFF
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target concurrency_tests
+	$(TSAN_BUILD)/tests/concurrency_tests
 
 fuzz-build:
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DQUAT_FUZZ=ON -DQUAT_GUI=OFF -DQUAT_TESTS=OFF \
