@@ -423,13 +423,14 @@ std::vector<std::int32_t> TypedPositions(std::string_view typed)
     return origin;
 }
 
-// Where a position of the prepared text lies in the text as typed; past the end is the end.
+// Where a position of the prepared text lies in the text as typed; past its end is one past the
+// end of the typed text.
 std::int32_t TypedPosition(std::string_view typed, std::int32_t preparedPos)
 {
     if (typed.empty()) return 1;
     const std::vector<std::int32_t> origin = TypedPositions(typed);
     if (preparedPos < 1) return 1;
-    if (static_cast<std::size_t>(preparedPos) > origin.size()) return static_cast<std::int32_t>(typed.size());
+    if (static_cast<std::size_t>(preparedPos) > origin.size()) return static_cast<std::int32_t>(typed.size()) + 1;
     return origin[static_cast<std::size_t>(preparedPos) - 1];
 }
 
@@ -444,7 +445,7 @@ double EvaluatePrepared(ParserState& state)
         state.Fail(kEvalSyntax);
     }
     if (v > EvalLimit) {
-        state.Notice(state.Length);
+        state.Notice(state.Length + 1);
         state.Fail(kEvalTooLarge);
         return EvalLimit;
     }

@@ -26,7 +26,9 @@ inline constexpr double EvalLimit = 1e10;
 struct Evaluation {
     double value = 0;
     std::uint8_t code = kEvalOk;  // an EvalErrorCode
-    std::int32_t position = 0;    // 1-based, in the text as typed, of the first error; 0 for none
+    // 1-based, in the text as typed (before blanks go and a "0" comes in), of the first error; one
+    // past the last character for an error at the end, the cap at EvalLimit included; 0 for none
+    std::int32_t position = 0;
     bool readsSession = false;    // read P or drew random numbers: another session may differ
 };
 

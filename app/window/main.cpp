@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
@@ -5,6 +7,9 @@
 #include "app/window/tpformx11.h"
 
 namespace {
+
+// How long the end of the program waits for a cancelled run or preview to notice its cancel.
+constexpr int CancelGraceMilliseconds = 200;
 
 void CentreOnScreen(QWidget& window)
 {
@@ -16,16 +21,18 @@ void CentreOnScreen(QWidget& window)
 
 int main(int argc, char* argv[])
 {
-    // The window is laid out in pixels and keeps them on any screen density.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quaternionen"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
     QApplication::setDesktopFileName(QStringLiteral("quaternionen"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quaternionen.png")));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quaternionen"), QIcon(QStringLiteral(":/quaternionen.png"))));
 
     Tpformx11 pformx11;
     CentreOnScreen(pformx11);
     pformx11.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A loop that misses its cancel must not keep a closed window's program alive: nothing is
+    // saved, so the program ends without waiting for it.
+    if (!pformx11.FinishWork(CancelGraceMilliseconds)) std::quick_exit(status);
+    return status;
 }

@@ -1,104 +1,40 @@
 #include "app/window/tpformx11.h"
 
-#include <array>
-#include <string>
-#include <vector>
-
 #include <QApplication>
-#include <QFontMetrics>
+#include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
-#include <QPainter>
-#include <QStyledItemDelegate>
+#include <QShortcut>
+#include <QThread>
 
+#include "app/window/field_edit.h"
+#include "app/window/field_previewer.h"
+#include "app/window/focus_ring.h"
+#include "app/window/result_list.h"
 #include "calculator/calculation.h"
 #include "core/encoding.h"
-#include "core/runtime.h"
 #include "ui_tpformx11.h"
 
+// The engine's names, wherever they are declared.
 using namespace quaternionen;
+
+namespace quaternionen {
+
+// One calculation run, handed to its thread and back: the thread alone touches it until it ends.
+struct RunJob {
+    Session session;
+    std::array<std::string, 8> texts;
+    CancelToken token;
+    CalculationResult result;
+};
+
+}  // namespace quaternionen
 
 namespace {
 
 constexpr int WindowFontPixels = 12;
-constexpr int ListItemHeight = 14;
-constexpr int ListTabWidth = 110;  // dialog units
-constexpr int ListTextMargin = 2;  // pixels left of every row's text
-constexpr QChar Tab = u'\t';
-
-// The list's tab stop in pixels. A dialog unit is a quarter of the average character width, and
-// that width is measured over the Latin letters of the list's font.
-int TabStopPixels(const QFontMetrics& metrics)
-{
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const int averageWidth = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
-    return (ListTabWidth * averageWidth + 2) / 4;
-}
-
-// A row of the result list: the label, and the value text when the row has a tab.
-struct RowColumns {
-    QString label;
-    QString value;
-    bool hasValue = false;
-};
-
-RowColumns SplitRow(const QString& text)
-{
-    const qsizetype tab = text.indexOf(Tab);
-    if (tab < 0) return {text, QString(), false};
-    return {text.left(tab), text.mid(tab + 1), true};
-}
-
-// Where the value starts: the first tab stop beyond the label.
-int ValueOffset(const QFontMetrics& metrics, const QString& label)
-{
-    const int tabStop = TabStopPixels(metrics);
-    const int labelWidth = metrics.horizontalAdvance(label);
-    int offset = tabStop;
-    while (offset <= labelWidth) offset += tabStop;
-    return offset;
-}
-
-// Draws the rows of the result list with every value at the list's tab stop.
-class ResultRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem item = option;
-        initStyleOption(&item, index);
-        const RowColumns row = SplitRow(item.text);
-        item.text.clear();  // the background and selection only; the text follows in two columns
-        const QWidget* view = item.widget;
-        QStyle* style = view != nullptr ? view->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
-
-        const bool selected = (item.state & QStyle::State_Selected) != 0;
-        const QRect labelRect = item.rect.adjusted(ListTextMargin, 0, 0, 0);
-        constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-        painter->save();
-        painter->setFont(item.font);
-        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(labelRect, flags, row.label);
-        if (row.hasValue) {
-            const int valueOffset = ValueOffset(QFontMetrics(item.font), row.label);
-            painter->drawText(labelRect.adjusted(valueOffset, 0, 0, 0), flags, row.value);
-        }
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const RowColumns row = SplitRow(index.data(Qt::DisplayRole).toString());
-        const QFontMetrics metrics(option.font);
-        int width = metrics.horizontalAdvance(row.label);
-        if (row.hasValue) width = ValueOffset(metrics, row.label) + metrics.horizontalAdvance(row.value);
-        return {ListTextMargin + width, ListItemHeight};
-    }
-};
 
 // The form description names the family (its substitute where the system lacks it); the height
 // is 12 pixels on every screen, and characters advance by whole pixels as the layout was designed
@@ -123,59 +59,191 @@ QString FromEngineText(const std::string& cp1252)
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
+std::array<FieldEdit*, 8> Fields(const Ui::Tpformx11& form)
+{
+    return {form.eq1, form.eq2, form.eq3, form.eq4, form.eq5, form.eq6, form.eq7, form.eq8};
+}
+
 std::array<std::string, 8> FieldTexts(const Ui::Tpformx11& form)
 {
-    const std::array<const QLineEdit*, 8> fields = {form.eq1, form.eq2, form.eq3, form.eq4,
-                                                    form.eq5, form.eq6, form.eq7, form.eq8};
+    const std::array<FieldEdit*, 8> fields = Fields(form);
     std::array<std::string, 8> texts;
     for (std::size_t n = 0; n < fields.size(); ++n) texts[n] = Utf8ToCp1252(fields[n]->text().toStdString());
     return texts;
 }
 
-void ShowRows(QListWidget& list, const std::vector<ResultRow>& rows)
+QString FaultMessage(FaultKind kind)
 {
-    list.clear();
-    for (const ResultRow& row : rows) list.addItem(FromEngineText(row.text));
+    return FromEngineText(FaultText(kind)) + QLatin1Char('.');
 }
 
 void ReportFault(QWidget* window, FaultKind kind)
 {
-    const QString text = FromEngineText(FaultText(kind)) + QLatin1Char('.');
-    QMessageBox::critical(window, QString::fromLatin1(ApplicationTitle), text);
+    QMessageBox::critical(window, QString::fromLatin1(ApplicationTitle), FaultMessage(kind));
 }
+
+// What a screen reader hears when a run has ended.
+QString RunAnnouncement(const CalculationResult& result)
+{
+    if (result.cancelled) return QStringLiteral("Berechnung abgebrochen; die Liste ist unverändert.");
+    if (result.fault && !result.listReplaced)
+        return QStringLiteral("Berechnung abgebrochen: ") + FaultMessage(*result.fault) +
+               QStringLiteral(" Die Liste ist unverändert.");
+    QString text = QStringLiteral("Berechnung fertig: %1 Zeilen.").arg(result.rows.size());
+    if (result.fault) text += QStringLiteral(" Abgebrochen: ") + FaultMessage(*result.fault);
+    return text;
+}
+
+bool IsEnterKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+const QString RunCaption = QStringLiteral("Berechnung");
+const QString CancelCaption = QStringLiteral("Abbrechen");
 
 }  // namespace
 
 Tpformx11::Tpformx11(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tpformx11>())
 {
+    InstallResultListAccessibility();
     ui->setupUi(this);
     SetWindowFontHeight(*this);
     FitLabelsToText(*ui->P22);
     // Fixed size with a close button and the system menu only: no minimise, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    ui->LB1->setItemDelegate(new ResultRowDelegate(ui->LB1));
+
+    previewer_ = new FieldPreviewer(Fields(*ui), [this] { return session_; }, this);
+    const std::array<FieldEdit*, 8> fields = Fields(*ui);
+    for (int n = 0; n < int(fields.size()); ++n)
+        connect(fields[std::size_t(n)], &QLineEdit::textChanged, this, [this, n] { FieldChanged(n); });
+    previewer_->ScheduleAll();
+
     connect(ui->D8, &QPushButton::clicked, this, &Tpformx11::D8Click);
+    ui->D8->installEventFilter(this);
+    cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &Tpformx11::CancelRun);
+    cancelKey_->setEnabled(false);
+
+    focusRing_ = new FocusRing(*this);
     ui->eq1->setFocus();
 }
 
-Tpformx11::~Tpformx11() = default;
+Tpformx11::~Tpformx11()
+{
+    closing_ = true;
+    if (runThread_ != nullptr) {
+        runJob_->token.Cancel();
+        runThread_->wait();
+        delete runThread_;
+        QApplication::restoreOverrideCursor();
+    }
+    delete previewer_;  // waits for its workers before the fields go
+}
 
 void Tpformx11::D8Click()
 {
-    const CalculationResult result = RunCalculation(session, FieldTexts(*ui));
-    if (result.listReplaced) ShowRows(*ui->LB1, result.rows);
-    if (result.fault) ReportFault(this, *result.fault);
+    if (IsRunning())
+        CancelRun();
+    else
+        StartRun();
+}
+
+void Tpformx11::StartRun()
+{
+    previewer_->Pause();
+    runJob_ = std::make_shared<RunJob>();
+    runJob_->session = session_;
+    runJob_->texts = FieldTexts(*ui);
+    runThread_ = QThread::create([job = runJob_] { job->result = RunCalculation(job->session, job->texts, &job->token); });
+    // Queued to this thread: the job is read only after its thread has ended.
+    connect(runThread_, &QThread::finished, this, &Tpformx11::TakeRunResult, Qt::QueuedConnection);
+    ui->D8->setText(CancelCaption);
+    cancelKey_->setEnabled(true);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    runThread_->start();
+}
+
+void Tpformx11::CancelRun()
+{
+    if (runJob_ != nullptr) runJob_->token.Cancel();
+}
+
+void Tpformx11::TakeRunResult()
+{
+    runThread_->wait();
+    delete runThread_;
+    runThread_ = nullptr;
+    const std::shared_ptr<RunJob> job = std::move(runJob_);
+    QApplication::restoreOverrideCursor();
+    cancelKey_->setEnabled(false);
+    ui->D8->setText(RunCaption);
+    session_ = job->session;
+    if (closing_) {
+        emit RunFinished();
+        return;
+    }
+
+    const CalculationResult& result = job->result;
+    if (!result.cancelled && result.listReplaced) {
+        ui->LB1->ShowRows(result.rows);
+        shownTexts_ = job->texts;
+        listFromRun_ = true;
+        UpdateOutOfDate();
+    }
+    ui->LB1->Announce(RunAnnouncement(result));
+    previewer_->Resume();
+    if (!result.cancelled && result.fault) ReportFault(this, *result.fault);
+    emit RunFinished();
+}
+
+bool Tpformx11::FinishWork(int milliseconds)
+{
+    closing_ = true;
+    const QDeadlineTimer deadline(milliseconds);
+    CancelRun();
+    const bool previewsDone = previewer_->Finish(int(deadline.remainingTime()));
+    const bool runDone = runThread_ == nullptr || runThread_->wait(deadline);
+    return previewsDone && runDone;
+}
+
+void Tpformx11::FieldChanged(int field)
+{
+    previewer_->Schedule(field);
+    UpdateOutOfDate();
+}
+
+void Tpformx11::UpdateOutOfDate()
+{
+    if (listFromRun_) ui->LB1->SetOutOfDate(FieldTexts(*ui) != shownTexts_);
 }
 
 // Enter that no control has taken (in a field or the list) clicks the default button; the memo
-// takes Enter itself for a new line, and the button clicks itself.
+// takes Enter itself for a new line, and the button clicks itself. During a run Enter does
+// nothing: only a deliberate click, Space on the button or Escape cancels.
 void Tpformx11::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ui->D8->click();
+    if (IsEnterKey(*event)) {
+        if (!IsRunning()) ui->D8->click();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool Tpformx11::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->D8 && event->type() == QEvent::KeyPress && IsRunning() &&
+        IsEnterKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// Closing during a run cancels it; the program does not wait for it (see main).
+void Tpformx11::closeEvent(QCloseEvent* event)
+{
+    closing_ = true;
+    CancelRun();
+    previewer_->Pause();
+    event->accept();
 }

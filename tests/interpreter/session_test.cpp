@@ -82,7 +82,8 @@ const PositionCase kPositions[] = {
     {"FirstErrorCountsNotTheLast", "LN(0-1)+4/0", kEvalArithmetic, 1},
     {"LeadingSignKeepsPositions", "-2+*3", kEvalSyntax, 4},
     {"InsertedZeroOfMinusXPower", "(-X^2)*/2", kEvalSyntax, 8},
-    {"CapAtTheEnd", "20000000000", kEvalTooLarge, 11},
+    {"CapAtTheEnd", "20000000000", kEvalTooLarge, 12},
+    {"MissingOperandAtTheEnd", "2+ ", kEvalSyntax, 4},
     {"EmptyText", "", kEvalSyntax, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Texts, ErrorPosition, testing::ValuesIn(kPositions), NameField());

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -18,40 +20,12 @@
 #include "calculator/calculation.h"
 #include "core/encoding.h"
 #include "app/window/tpformx11.h"
-
-using namespace quaternionen;
+#include "window_test_support.h"
 
 namespace {
 
-constexpr std::array<const char*, 8> FieldNames = {"eq1", "eq2", "eq3", "eq4", "eq5", "eq6", "eq7", "eq8"};
-
-QLineEdit* Field(const Tpformx11& form, const char* name)
-{
-    return form.findChild<QLineEdit*>(QString::fromLatin1(name));
-}
-
-QListWidget* ResultList(const Tpformx11& form)
-{
-    return form.findChild<QListWidget*>(QStringLiteral("LB1"));
-}
-
-QPushButton* RunButton(const Tpformx11& form)
-{
-    return form.findChild<QPushButton*>(QStringLiteral("D8"));
-}
-
-void SetFields(Tpformx11& form, const QStringList& texts)
-{
-    for (std::size_t n = 0; n < FieldNames.size(); ++n) Field(form, FieldNames[n])->setText(texts[qsizetype(n)]);
-}
-
-QStringList ListRows(const Tpformx11& form)
-{
-    QStringList rows;
-    const QListWidget* list = ResultList(form);
-    for (int n = 0; n < list->count(); ++n) rows << list->item(n)->text();
-    return rows;
-}
+using namespace quaternionen;
+using namespace window_test;
 
 // What the calculation run itself gives for these field texts, as the list must show it.
 CalculationResult RunFor(const QStringList& texts)
@@ -96,7 +70,7 @@ MessageReport ClickAndCloseMessage(Tpformx11& form)
         box->button(QMessageBox::Ok)->click();
     });
     watcher.start();
-    RunButton(form)->click();
+    ClickAndWait(form);
     watcher.stop();
     return report;
 }
@@ -326,12 +300,12 @@ private slots:
     void clickShowsTheRowsOfTheRun()
     {
         const QStringList expected = RowTexts(RunFor(DefaultTexts()));
-        RunButton(*form)->click();
+        QVERIFY(ClickAndWait(*form));
         QCOMPARE(ListRows(*form), expected);
         QCOMPARE(ListRows(*form).size(), 39);
         QCOMPARE(ListRows(*form)[1], QStringLiteral("Quaternion 1\t1 -2 ·i -1 ·j +4 ·k"));
         QCOMPARE(ListRows(*form)[14], QStringLiteral("Quaternion Q1"));
-        RunButton(*form)->click();
+        QVERIFY(ClickAndWait(*form));
         QCOMPARE(ListRows(*form), expected);
     }
 
@@ -370,7 +344,7 @@ private slots:
 
     void faultWhileReadingAFieldKeepsThePreviousRows()
     {
-        RunButton(*form)->click();
+        QVERIFY(ClickAndWait(*form));
         const QStringList previous = ListRows(*form);
         QVERIFY(!previous.isEmpty());
         // 0,3 reads as 0.3, which rounds to the integer divisor 0.
@@ -379,6 +353,120 @@ private slots:
         QVERIFY(report.shown);
         QCOMPARE(report.text, QStringLiteral("Division durch Null."));
         QCOMPARE(ListRows(*form), previous);
+    }
+
+    void copyFormats_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("exactly");
+        QTest::addColumn<QString>("copied");
+        constexpr bool shown = false;
+        constexpr bool exact = true;
+        QTest::newRow("result row as shown") << 1 << shown << QStringLiteral("Quaternion 1\t1 -2 ·i -1 ·j +4 ·k");
+        QTest::newRow("result row exactly") << 1 << exact << QStringLiteral("Quaternion 1\t1 -2 -1 4");
+        // |Q1| = sqrt(22), whose nearest double prints as 4.69041575982343.
+        QTest::newRow("rounded value exactly") << 15 << exact << QStringLiteral("Betrag\t4.69041575982343 0 0 0");
+        QTest::newRow("heading exactly") << 14 << exact << QStringLiteral("Quaternion Q1");
+    }
+
+    void copyFormats()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, exactly);
+        QFETCH(QString, copied);
+        QVERIFY(ClickAndWait(*form));
+        QListWidget* list = ResultList(*form);
+        list->setCurrentRow(row);
+        list->setFocus();
+        QApplication::clipboard()->clear();
+        const Qt::KeyboardModifiers shift = exactly ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | shift);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
+    void contextMenuCopiesRowsAndAll()
+    {
+        QListWidget* list = ResultList(*form);
+        QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList texts;
+        for (const QAction* action : list->actions()) texts << action->text();
+        QCOMPARE(texts, (QStringList{"Kopieren", "Genaue Werte kopieren", "Alles kopieren"}));
+
+        list->addItems({QString(), QStringLiteral("Quaternion Q1"), QStringLiteral("Betrag\t4,6904")});
+        QApplication::clipboard()->clear();
+        list->actions().last()->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("\nQuaternion Q1\nBetrag\t4,6904\n"));
+    }
+
+    // Every control shows a ring in the window's navy while it has the focus, the button included.
+    void focusIsVisibleOnEveryControl_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("field") << "eq5";
+        QTest::newRow("memo") << "Me1";
+        QTest::newRow("button") << "D8";
+        QTest::newRow("result list") << "LB1";
+    }
+
+    void focusIsVisibleOnEveryControl()
+    {
+        QFETCH(QString, name);
+        auto* control = form->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        const QPoint leftOfControl = control->mapTo(form.get(), QPoint(-1, control->height() / 2));
+        const QColor navy(0, 0, 128);
+
+        const auto colourLeftOfControl = [&] {
+            const QImage picture = form->grab().toImage();
+            return picture.pixelColor(leftOfControl * picture.devicePixelRatio());
+        };
+
+        Field(*form, "eq1")->setFocus();
+        QTRY_VERIFY(!control->hasFocus());
+        QVERIFY(colourLeftOfControl() != navy);
+
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+        QTRY_COMPARE(colourLeftOfControl(), navy);
+    }
+
+    void listTellsScreenReadersItsRows()
+    {
+        QListWidget* list = ResultList(*form);
+        list->addItems({QString(), QStringLiteral("Quaternion Q1"), QStringLiteral("Betrag\t4,6904")});
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(view != nullptr);
+        QCOMPARE(view->role(), QAccessible::List);
+        QCOMPARE(view->childCount(), 3);
+        QCOMPARE(view->child(0)->role(), QAccessible::Separator);
+        QCOMPARE(view->child(1)->role(), QAccessible::Heading);
+        QCOMPARE(view->child(1)->text(QAccessible::Name), QStringLiteral("Quaternion Q1"));
+        QCOMPARE(view->child(2)->role(), QAccessible::ListItem);
+        QCOMPARE(view->child(2)->text(QAccessible::Name), QStringLiteral("Betrag: 4,6904"));
+        QCOMPARE(view->indexOfChild(view->child(2)), 2);
+        QCOMPARE(view->child(2)->parent(), view);
+    }
+
+    void emptyRowsOfARunAreSkipped()
+    {
+        QVERIFY(ClickAndWait(*form));
+        QListWidget* list = ResultList(*form);
+        QVERIFY(list->item(0)->text().isEmpty());
+        QCOMPARE(list->item(0)->flags(), Qt::NoItemFlags);
+        QVERIFY(list->item(1)->flags().testFlag(Qt::ItemIsSelectable));
+        QVERIFY(!QAccessible::queryAccessibleInterface(list)->child(0)->state().focusable);
+    }
+
+    // The fixed layout keeps its logical size and is drawn at the screen's density
+    // (the suite runs a second time with QT_SCALE_FACTOR=2).
+    void layoutScalesWithTheScreen()
+    {
+        const qreal ratio = form->devicePixelRatioF();
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        QCOMPARE(form->size(), QSize(907, 603));
+        QCOMPARE(form->grab().size(), QSize(qRound(907 * ratio), qRound(603 * ratio)));
+        QCOMPARE(RunButton(*form)->geometry(), QRect(24, 288, 145, 25));
     }
 
 private:

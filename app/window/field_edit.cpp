@@ -1,0 +1,34 @@
+#include "app/window/field_edit.h"
+
+#include <QPainter>
+
+namespace quaternionen {
+
+namespace {
+
+const QColor MarkColour(204, 0, 0);
+constexpr int MarkWidth = 2;
+
+}  // namespace
+
+void FieldEdit::ShowNote(const FieldNote& note)
+{
+    setToolTip(note.text);
+    setAccessibleDescription(note.text);
+    if (marked_ != note.marked) {
+        marked_ = note.marked;
+        update();
+    }
+}
+
+void FieldEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!marked_) return;
+    QPainter painter(this);
+    painter.setPen(QPen(MarkColour, MarkWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(MarkWidth / 2.0, MarkWidth / 2.0, -MarkWidth / 2.0, -MarkWidth / 2.0));
+}
+
+}  // namespace quaternionen

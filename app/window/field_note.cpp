@@ -1,0 +1,98 @@
+#include "app/window/field_note.h"
+
+#include <string>
+
+#include <QChar>
+
+#include "calculator/format.h"
+#include "core/encoding.h"
+
+namespace quaternionen {
+
+namespace {
+
+const QString CountsAsZero = QStringLiteral("Das Feld zählt als 0.");
+
+QString FromEngineText(const std::string& cp1252)
+{
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+// One name per error code that an evaluation can give.
+QString ErrorKind(std::uint8_t code)
+{
+    switch (code) {
+    case kEvalSyntax: return QStringLiteral("Syntaxfehler");
+    case kEvalArithmetic: return QStringLiteral("Rechenfehler");
+    case kEvalTooLarge: return QStringLiteral("Wert zu groß oder nicht berechenbar");
+    default: return QStringLiteral("Fehler %1").arg(code);
+    }
+}
+
+bool IsNameCharacter(char32_t c)
+{
+    return QChar::isLetterOrNumber(c) || c == U'_';
+}
+
+// The text at a 1-based position counted in characters, as the engine counts its single bytes: a
+// whole name when the position starts one, otherwise the one character.
+QString TextAt(const std::u32string& characters, std::size_t index)
+{
+    std::size_t end = index + 1;
+    if (QChar::isLetter(characters[index]))
+        while (end < characters.size() && IsNameCharacter(characters[end])) ++end;
+    return QString::fromStdU32String(characters.substr(index, end - index));
+}
+
+// "bei Zeichen 3 (»*«)", "am Ende des Textes", or nothing when the evaluation names no position.
+QString WhereText(const QString& typed, std::int32_t position)
+{
+    if (position <= 0) return {};
+    const std::u32string characters = typed.toStdU32String();
+    if (std::size_t(position) > characters.size()) return QStringLiteral(" am Ende des Textes");
+    return QStringLiteral(" bei Zeichen %1 (»%2«)").arg(position).arg(TextAt(characters, std::size_t(position) - 1));
+}
+
+// Said of a field that reads P or draws random numbers: the run reads it in another session state.
+const QString SessionCaveat =
+    QStringLiteral("die Berechnung kann einen anderen Wert ergeben, da das Feld P liest oder Zufallszahlen zieht.");
+
+QString Capitalised(QString text)
+{
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+}  // namespace
+
+QString ShortestDecimal(double x)
+{
+    return FromEngineText(ShortestText(x)).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+FieldNote DescribeField(const QString& typed, const FieldReading& reading)
+{
+    if (reading.fault)
+        return {FromEngineText(FaultText(*reading.fault)) + QStringLiteral(": Die Berechnung bricht bei diesem Feld ab."),
+                true};
+    const Evaluation& evaluation = reading.evaluation;
+    if (evaluation.code == kEvalOk) {
+        const QString value = QStringLiteral("Wert: ") + ShortestDecimal(evaluation.value);
+        return {evaluation.readsSession ? value + QStringLiteral(" – ") + SessionCaveat : value, false};
+    }
+    QString text = ErrorKind(evaluation.code) + WhereText(typed, evaluation.position) + QStringLiteral(": ") + CountsAsZero;
+    if (evaluation.readsSession) text += QLatin1Char(' ') + Capitalised(SessionCaveat);
+    return {text, true};
+}
+
+FieldNote DescribeEmptyField()
+{
+    return {QStringLiteral("Das Feld ist leer und zählt als 0."), false};
+}
+
+FieldNote DescribeSlowField()
+{
+    return {QStringLiteral("rechnet …"), false};
+}
+
+}  // namespace quaternionen

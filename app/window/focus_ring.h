@@ -1,0 +1,26 @@
+// A ring drawn around whichever control of the window has the keyboard focus, the same for every
+// control, also for those whose style shows focus faintly or not at all (the button, the borderless
+// memo and list).
+#pragma once
+
+#include <QWidget>
+
+namespace quaternionen {
+
+class FocusRing : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int Width = 2;
+
+    // Follows the focus among the window's controls; a child of the window, above all others.
+    explicit FocusRing(QWidget& window);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Follow(QWidget* focused);
+};
+
+}  // namespace quaternionen

@@ -1,0 +1,324 @@
+#include "app/window/result_list.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include "core/encoding.h"
+
+namespace quaternionen {
+
+namespace {
+
+constexpr int ListItemHeight = 14;
+constexpr int ListTabWidth = 110;  // dialog units
+constexpr int ListTextMargin = 2;  // pixels left of every row's text
+constexpr QChar Tab = u'\t';
+// Grey rows for an out-of-date list, still 4.5 : 1 against the white background.
+const QColor OutOfDateText(112, 112, 112);
+
+QString FromEngineText(const std::string& cp1252)
+{
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+// The list's tab stop in pixels. A dialog unit is a quarter of the average character width, and
+// that width is measured over the Latin letters of the list's font.
+int TabStopPixels(const QFontMetrics& metrics)
+{
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int averageWidth = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+    return (ListTabWidth * averageWidth + 2) / 4;
+}
+
+// A row of the result list: the label, and the value text when the row has a tab.
+struct RowColumns {
+    QString label;
+    QString value;
+    bool hasValue = false;
+};
+
+RowColumns SplitRow(const QString& text)
+{
+    const qsizetype tab = text.indexOf(Tab);
+    if (tab < 0) return {text, QString(), false};
+    return {text.left(tab), text.mid(tab + 1), true};
+}
+
+// Where the value starts: the first tab stop beyond the label.
+int ValueOffset(const QFontMetrics& metrics, const QString& label)
+{
+    const int tabStop = TabStopPixels(metrics);
+    const int labelWidth = metrics.horizontalAdvance(label);
+    int offset = tabStop;
+    while (offset <= labelWidth) offset += tabStop;
+    return offset;
+}
+
+// Draws the rows of the result list with every value at the list's tab stop.
+class ResultRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const RowColumns row = SplitRow(item.text);
+        item.text.clear();  // the background and selection only; the text follows in two columns
+        const QWidget* view = item.widget;
+        QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+
+        const bool selected = (item.state & QStyle::State_Selected) != 0;
+        const QRect labelRect = item.rect.adjusted(ListTextMargin, 0, 0, 0);
+        constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(labelRect, flags, row.label);
+        if (row.hasValue) {
+            const int valueOffset = ValueOffset(QFontMetrics(item.font), row.label);
+            painter->drawText(labelRect.adjusted(valueOffset, 0, 0, 0), flags, row.value);
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const RowColumns row = SplitRow(index.data(Qt::DisplayRole).toString());
+        const QFontMetrics metrics(option.font);
+        int width = metrics.horizontalAdvance(row.label);
+        if (row.hasValue) width = ValueOffset(metrics, row.label) + metrics.horizontalAdvance(row.value);
+        return {ListTextMargin + width, ListItemHeight};
+    }
+};
+
+QAction* AddCopyAction(ResultList& list, const QString& text, const QKeySequence& keys, void (ResultList::*copy)() const)
+{
+    auto* action = new QAction(text, &list);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(action, &QAction::triggered, &list, [&list, copy] { (list.*copy)(); });
+    list.addAction(action);
+    return action;
+}
+
+}  // namespace
+
+ResultList::ResultList(QWidget* parent)
+    : QListWidget(parent)
+{
+    setItemDelegate(new ResultRowDelegate(this));
+    AddCopyAction(*this, QStringLiteral("Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C), &ResultList::CopyCurrentRow);
+    AddCopyAction(*this, QStringLiteral("Genaue Werte kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                  &ResultList::CopyCurrentRowExactly);
+    AddCopyAction(*this, QStringLiteral("Alles kopieren"), QKeySequence(), &ResultList::CopyAllRows);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+ResultList::RowKind ResultList::KindOf(const QString& row)
+{
+    if (row.isEmpty()) return RowKind::Empty;
+    return row.contains(Tab) ? RowKind::Result : RowKind::Heading;
+}
+
+void ResultList::ShowRows(const std::vector<ResultRow>& rows)
+{
+    clear();
+    rows_ = rows;
+    for (const ResultRow& row : rows_) {
+        auto* item = new QListWidgetItem(FromEngineText(row.text), this);
+        // An empty row only separates the sections: the cursor passes over it.
+        if (KindOf(item->text()) == RowKind::Empty) item->setFlags(Qt::NoItemFlags);
+    }
+}
+
+void ResultList::SetOutOfDate(bool outOfDate)
+{
+    if (outOfDate_ == outOfDate) return;
+    outOfDate_ = outOfDate;
+    QPalette colours = palette();
+    const QColor text = outOfDate ? OutOfDateText : QApplication::palette(this).color(QPalette::Active, QPalette::Text);
+    colours.setColor(QPalette::Active, QPalette::Text, text);
+    colours.setColor(QPalette::Inactive, QPalette::Text, text);
+    setPalette(colours);
+    UpdateDescription();
+}
+
+void ResultList::Announce(const QString& text)
+{
+    announcement_ = text;
+    UpdateDescription();
+}
+
+void ResultList::UpdateDescription()
+{
+    QString description = announcement_;
+    if (outOfDate_) {
+        if (!description.isEmpty()) description += QLatin1Char(' ');
+        description += QStringLiteral("Die Eingaben wurden seitdem geändert; die Liste ist veraltet.");
+    }
+    setAccessibleDescription(description);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ResultList::CopyCurrentRow() const
+{
+    if (const QListWidgetItem* item = currentItem()) QApplication::clipboard()->setText(item->text());
+}
+
+void ResultList::CopyCurrentRowExactly() const
+{
+    const int row = currentRow();
+    if (row < 0) return;
+    // Rows put in by other means than a run have no values behind them: they copy as shown.
+    const bool fromRun = std::size_t(count()) == rows_.size();
+    QApplication::clipboard()->setText(fromRun ? FromEngineText(RawRowText(rows_[std::size_t(row)])) : item(row)->text());
+}
+
+void ResultList::CopyAllRows() const
+{
+    QString text;
+    for (int n = 0; n < count(); ++n) text += item(n)->text() + QLatin1Char('\n');
+    QApplication::clipboard()->setText(text);
+}
+
+namespace {
+
+// One row of the result list for screen readers: a result as "label: value", a heading with the
+// heading role, an empty row as a separator rather than a blank item.
+class ResultRowAccessible : public QAccessibleInterface {
+public:
+    ResultRowAccessible(ResultList* list, int row) : list_(list), row_(row) {}
+
+    bool isValid() const override { return list_ != nullptr && row_ < list_->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return list_ != nullptr ? list_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(list_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name || !isValid()) return {};
+        const QString row = list_->item(row_)->text();
+        const qsizetype tab = row.indexOf(Tab);
+        return tab < 0 ? row : row.left(tab) + QStringLiteral(": ") + row.mid(tab + 1);
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (!isValid()) return QAccessible::ListItem;
+        switch (ResultList::KindOf(list_->item(row_)->text())) {
+        case ResultList::RowKind::Empty: return QAccessible::Separator;
+        case ResultList::RowKind::Heading: return QAccessible::Heading;
+        case ResultList::RowKind::Result: break;
+        }
+        return QAccessible::ListItem;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        const QListWidgetItem* item = list_->item(row_);
+        if ((item->flags() & Qt::ItemIsSelectable) != 0) {
+            state.selectable = true;
+            state.focusable = true;
+            state.selected = item->isSelected();
+            state.focused = list_->hasFocus() && list_->currentRow() == row_;
+        }
+        if (!list_->viewport()->rect().intersects(list_->visualItemRect(item))) state.offscreen = true;
+        return state;
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid()) return {};
+        const QRect area = list_->visualItemRect(list_->item(row_));
+        return {list_->viewport()->mapToGlobal(area.topLeft()), area.size()};
+    }
+
+    int Row() const { return row_; }
+
+private:
+    QPointer<ResultList> list_;
+    int row_;
+};
+
+// The list itself, whose children are its rows.
+class ResultListAccessible : public QAccessibleWidget {
+public:
+    explicit ResultListAccessible(ResultList* list) : QAccessibleWidget(list, QAccessible::List) {}
+
+    ~ResultListAccessible() override
+    {
+        for (QAccessible::Id id : rowIds_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return List()->count(); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount()) return nullptr;
+        while (rowIds_.size() <= std::size_t(index))
+            rowIds_.push_back(QAccessible::registerAccessibleInterface(
+                new ResultRowAccessible(List(), int(rowIds_.size()))));
+        return QAccessible::accessibleInterface(rowIds_[std::size_t(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+        for (std::size_t n = 0; n < rowIds_.size(); ++n)
+            if (rowIds_[n] == id && int(n) < childCount()) return int(n);
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QModelIndex index = List()->indexAt(List()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return index.isValid() ? child(index.row()) : nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        return List()->hasFocus() ? child(List()->currentRow()) : nullptr;
+    }
+
+private:
+    ResultList* List() const { return static_cast<ResultList*>(widget()); }
+
+    mutable std::vector<QAccessible::Id> rowIds_;
+};
+
+QAccessibleInterface* ResultListFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ResultList::staticMetaObject.className()) && object != nullptr)
+        return new ResultListAccessible(static_cast<ResultList*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallResultListAccessibility()
+{
+    static const bool installed = (QAccessible::installFactory(ResultListFactory), true);
+    (void)installed;
+}
+
+}  // namespace quaternionen
