@@ -15,3 +15,15 @@ static void DefaultCalculationRun(benchmark::State& state)
     }
 }
 BENCHMARK(DefaultCalculationRun)->Unit(benchmark::kMicrosecond);
+
+// What the window does for one field a moment after a keystroke: copy the session, read the field.
+static void FieldPreview(benchmark::State& state)
+{
+    const Session session;
+    const std::string text = "2,5*sin(1)+sqrt(3)/(1+x^2)";
+    for (auto _ : state) {
+        Session copy = session;
+        benchmark::DoNotOptimize(ReadField(copy, text));
+    }
+}
+BENCHMARK(FieldPreview)->Unit(benchmark::kMicrosecond);

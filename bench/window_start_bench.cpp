@@ -48,7 +48,6 @@ struct FirstPaintProbe : QObject {
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
     Tpformx11 pformx11;
