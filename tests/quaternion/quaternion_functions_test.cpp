@@ -22,16 +22,10 @@
 #include "core/runtime.h"
 #include "quaternion/complex.h"
 #include "quaternion/quaternion.h"
+#include "quaternion_printing.h"
 
 using namespace quaternionen;
 
-// In the quaternion's own namespace, so that GoogleTest's messages find it.
-namespace quaternionen {
-static std::ostream& operator<<(std::ostream& os, const Quaternion& q)
-{
-    return os << "(" << q.a << ", " << q.b << ", " << q.c << ", " << q.d << ")";
-}
-}  // namespace quaternionen
 
 namespace {
 

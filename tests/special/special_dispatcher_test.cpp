@@ -13,26 +13,12 @@
 #include "special/bessel.h"
 #include "special/dispatcher.h"
 #include "special/status.h"
+#include "status_printing.h"
 
 using namespace quaternionen;
 
-// In the status's own namespace, so that GoogleTest's messages find it.
-namespace quaternionen {
-static void PrintTo(SpecialStatus status, std::ostream* os)
-{
-    constexpr const char* kNames[] = {"Ok", "Pole", "OutOfRange", "Failed"};
-    *os << kNames[static_cast<int>(status)];
-}
-}  // namespace quaternionen
 
 namespace {
-
-// The value of a call that must succeed.
-double OkValue(const SpecialValue& result)
-{
-    EXPECT_EQ(result.status, SpecialStatus::Ok);
-    return result.value;
-}
 
 // A number the dispatcher knows nothing of.
 constexpr SpecialFunctionNumber Unknown(int number)

@@ -12,29 +12,15 @@
 #include "special/gamma.h"
 #include "special/integrals.h"
 #include "special/status.h"
+#include "status_printing.h"
 #include "special/totient.h"
 
 using namespace quaternionen;
 
-// In the status's own namespace, so that GoogleTest's messages find it.
-namespace quaternionen {
-static void PrintTo(SpecialStatus status, std::ostream* os)
-{
-    constexpr const char* kNames[] = {"Ok", "Pole", "OutOfRange", "Failed"};
-    *os << kNames[static_cast<int>(status)];
-}
-}  // namespace quaternionen
 
 namespace {
 
 using Routine = SpecialValue (*)(double);
-
-// The value of a call that must succeed.
-double OkValue(const SpecialValue& result)
-{
-    EXPECT_EQ(result.status, SpecialStatus::Ok);
-    return result.value;
-}
 
 // One call with its expected value; tolerance 0 means bit for bit.
 struct ValueCase {
