@@ -208,37 +208,61 @@ constexpr std::uint64_t kLargestExactDigits = std::uint64_t{1} << 53;
 // Up to 19 digits the digit value cannot wrap in 64 bits (10^19 < 2^64).
 constexpr std::ptrdiff_t kMostUnwrappedDigits = 19;
 
-}  // namespace
+// Adds the digits from scan on to the digit value m; returns the first place that is no digit.
+const char* AccumulateDigits(const char* scan, const char* end, std::uint64_t& digits)
+{
+    for (; scan != end; ++scan) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*scan) - '0');
+        if (digit > 9) break;
+        digits = digits * 10 + digit;
+    }
+    return scan;
+}
+
+bool ContinuesNumberToken(char c)
+{
+    return (c >= '0' && c <= '9') || c == '.' || static_cast<unsigned char>(c) == kNumberAccent;
+}
+
+// The rest of a token that turned out not to be a decimal number (a second point or an "é").
+[[gnu::noinline]] NumberToken NoDecimalToken(const char* scan, const char* end)
+{
+    while (scan != end && ContinuesNumberToken(*scan)) ++scan;
+    return {scan, 0, false};
+}
+
+[[gnu::noinline]] NumberToken GeneralDecimalToken(const char* begin, const char* end)
+{
+    return {end, ConvertAnyDecimal(std::string_view(begin, static_cast<std::size_t>(end - begin))), true};
+}
 
 // The digits m of a token with k digits behind the point stand for m / 10^k. While m <= 2^53
 // and k <= 22 both are exact doubles, and the one correctly rounded division gives the double
 // nearest to the token; other tokens take the general conversion.
-NumberToken ReadNumberToken(const char* begin, const char* end)
+inline NumberToken ScanNumberToken(const char* begin, const char* end)
 {
     std::uint64_t digits = 0;
-    const char* point = nullptr;
+    const char* scan = AccumulateDigits(begin, end, digits);
+    std::ptrdiff_t fractionDigits = 0;
     int points = 0;
-    bool accent = false;
-    const char* scan = begin;
-    for (; scan != end; ++scan) {
-        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*scan) - '0');
-        if (digit <= 9) {
-            digits = digits * 10 + digit;
-        } else if (*scan == '.') {
-            point = scan;
-            ++points;
-        } else if (static_cast<unsigned char>(*scan) == kNumberAccent) {
-            accent = true;
-        } else {
-            break;
-        }
+    if (scan != end && *scan == '.') {
+        const char* const point = scan;
+        points = 1;
+        scan = AccumulateDigits(point + 1, end, digits);
+        fractionDigits = scan - point - 1;
     }
-    if (accent || points > 1) return {scan, 0, false};
-    const std::ptrdiff_t fractionDigits = point ? scan - point - 1 : 0;
+    if (scan != end && ContinuesNumberToken(*scan)) return NoDecimalToken(scan, end);
     if (scan - begin - points <= kMostUnwrappedDigits && digits <= kLargestExactDigits
         && fractionDigits <= kMostExactFractionDigits)
         return {scan, static_cast<double>(digits) / kExactPowersOfTen[fractionDigits], true};
-    return {scan, ConvertAnyDecimal(std::string_view(begin, static_cast<std::size_t>(scan - begin))), true};
+    return GeneralDecimalToken(begin, scan);
+}
+
+}  // namespace
+
+NumberToken ReadNumberToken(const char* begin, const char* end)
+{
+    return ScanNumberToken(begin, end);
 }
 
 namespace {
@@ -272,7 +296,7 @@ void ReadOperator(ParserState& state)
 double ReadNumber(ParserState& state)
 {
     const char* const begin = state.Text.data() + state.Pos - 1;
-    const NumberToken token = ReadNumberToken(begin, state.Text.data() + state.Length);
+    const NumberToken token = ScanNumberToken(begin, state.Text.data() + state.Length);
     if (!token.decimal) {
         state.Notice(state.Pos);
         state.Fail(kEvalSyntax);
