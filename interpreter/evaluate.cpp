@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <emmintrin.h>
 #include <limits>
 #include <locale.h>
 #include <memory>
@@ -119,17 +120,17 @@ void PutPreprocessed(char c, char*& w, const char* first)
     *w++ = c;
 }
 
-// Whether one of the eight bytes of word is the given byte (the zero-byte test on word ^ byte).
-bool HasByte(std::uint64_t word, unsigned char byte)
+// Whether one of the sixteen bytes of block is a blank, a comma or "^".
+bool NeedsRewriting(__m128i block)
 {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    const std::uint64_t x = word ^ (kOnes * byte);
-    return ((x - kOnes) & ~x & kHighBits) != 0;
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')),
+                                                   _mm_cmpeq_epi8(block, _mm_set1_epi8(','))),
+                                      _mm_cmpeq_epi8(block, _mm_set1_epi8('^')));
+    return _mm_movemask_epi8(hits) != 0;
 }
 
 // Copies the text to out in one pass: "," becomes ".", the blanks go (a text of blanks only keeps
-// one), a leading "-" or "+" gets a "0" in front, and every "(-X^" becomes "(0-X^". Eight bytes
+// one), a leading "-" or "+" gets a "0" in front, and every "(-X^" becomes "(0-X^". Sixteen bytes
 // without blank, comma and "^" go over at once. Returns the result, which lies inside out.
 std::string_view Preprocess(std::string_view text, char* out)
 {
@@ -137,14 +138,13 @@ std::string_view Preprocess(std::string_view text, char* out)
     char* w = first;
     const char* in = text.data();
     const char* const end = in + text.size();
-    for (; end - in >= 8; in += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, in, 8);
-        if (HasByte(word, ' ') || HasByte(word, ',') || HasByte(word, '^')) {
-            for (int i = 0; i < 8; ++i) PutPreprocessed(in[i], w, first);
+    for (; end - in >= 16; in += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        if (NeedsRewriting(block)) {
+            for (int i = 0; i < 16; ++i) PutPreprocessed(in[i], w, first);
         } else {
-            std::memcpy(w, &word, 8);
-            w += 8;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w), block);
+            w += 16;
         }
     }
     for (; in != end; ++in) PutPreprocessed(*in, w, first);
@@ -207,6 +207,8 @@ constexpr std::ptrdiff_t kMostExactFractionDigits = 22;
 constexpr std::uint64_t kLargestExactDigits = std::uint64_t{1} << 53;
 // Up to 19 digits the digit value cannot wrap in 64 bits (10^19 < 2^64).
 constexpr std::ptrdiff_t kMostUnwrappedDigits = 19;
+// Up to 15 digits the digit value (below 10^15 < 2^53) and the power of ten are exact anyway.
+constexpr std::ptrdiff_t kSurelyExactDigits = 15;
 
 // Adds the digits from scan on to the digit value m; returns the first place that is no digit.
 const char* AccumulateDigits(const char* scan, const char* end, std::uint64_t& digits)
@@ -222,6 +224,12 @@ const char* AccumulateDigits(const char* scan, const char* end, std::uint64_t& d
 bool ContinuesNumberToken(char c)
 {
     return (c >= '0' && c <= '9') || c == '.' || static_cast<unsigned char>(c) == kNumberAccent;
+}
+
+// Behind a run of digits: a point or an "é" that the token goes on with.
+bool PointOrAccent(char c)
+{
+    return c == '.' || static_cast<unsigned char>(c) == kNumberAccent;
 }
 
 // The rest of a token that turned out not to be a decimal number (a second point or an "é").
@@ -251,9 +259,11 @@ inline NumberToken ScanNumberToken(const char* begin, const char* end)
         scan = AccumulateDigits(point + 1, end, digits);
         fractionDigits = scan - point - 1;
     }
-    if (scan != end && ContinuesNumberToken(*scan)) return NoDecimalToken(scan, end);
-    if (scan - begin - points <= kMostUnwrappedDigits && digits <= kLargestExactDigits
-        && fractionDigits <= kMostExactFractionDigits)
+    if (scan != end && PointOrAccent(*scan)) return NoDecimalToken(scan, end);
+    const std::ptrdiff_t digitCount = scan - begin - points;
+    if (digitCount <= kSurelyExactDigits
+        || (digitCount <= kMostUnwrappedDigits && digits <= kLargestExactDigits
+            && fractionDigits <= kMostExactFractionDigits))
         return {scan, static_cast<double>(digits) / kExactPowersOfTen[fractionDigits], true};
     return GeneralDecimalToken(begin, scan);
 }
@@ -424,26 +434,31 @@ namespace {
 // came from in the text as typed; only an error report needs this.
 std::vector<std::int32_t> TypedPositions(std::string_view typed)
 {
-    std::string out;
-    std::vector<std::int32_t> origin;
+    // Both arrays are sized for the longest prepared text up front, so that the walk only writes.
+    const std::size_t capacity = PreprocessedCapacity(typed.size());
+    std::string out(capacity, '\0');
+    std::vector<std::int32_t> origin(capacity);
+    std::size_t n = 0;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         char c = typed[i];
-        const auto pos = static_cast<std::int32_t>(i + 1);
         if (c == ' ') continue;
         if (c == ',') c = '.';
-        const std::size_t n = out.size();
         if (c == '^' && n >= 3 && out[n - 3] == '(' && out[n - 2] == '-' && out[n - 1] == 'X') {
             // "(-X^" became "(0-X^": the inserted "0" stands where the "-" was typed
-            out.replace(n - 2, 2, "0-");
-            out.push_back('X');
-            origin.push_back(origin[n - 1]);
+            out[n - 2] = '0';
+            out[n - 1] = '-';
+            out[n] = 'X';
+            origin[n] = origin[n - 1];
             origin[n - 1] = origin[n - 2];
+            ++n;
         }
-        out.push_back(c);
-        origin.push_back(pos);
+        out[n] = c;
+        origin[n] = static_cast<std::int32_t>(i + 1);
+        ++n;
     }
-    if (out.empty()) origin.push_back(1);
-    if (out.starts_with('-') || out.starts_with('+')) origin.insert(origin.begin(), origin.front());
+    if (n == 0) origin[n++] = 1;
+    origin.resize(n);
+    if (out[0] == '-' || out[0] == '+') origin.insert(origin.begin(), origin.front());
     return origin;
 }
 
