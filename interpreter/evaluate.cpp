@@ -34,7 +34,8 @@ struct NestingTooDeep {};
 // Positions are 32-bit and the grammar looks up to three characters ahead.
 constexpr std::size_t kMaxLength = std::numeric_limits<std::int32_t>::max() - 4;
 
-constexpr int kNoChar = -1;  // reading beyond the end of the text
+// The zero bytes behind the grammar's copy of the text, one for each character it looks ahead.
+constexpr std::size_t kEndZeros = 3;
 
 constexpr unsigned char kEuler = 0xC9;         // "É"
 constexpr unsigned char kNumberAccent = 0xE9;  // "é", continues a number token
@@ -77,12 +78,10 @@ bool IsClosingBracket(char op)
 constexpr double kGoldenRatio = 0x1.9e3779b97f4a8p0;
 constexpr double kEulerNumber = 0x1.5bf0a8b145769p1;
 
+// Behind its end the text holds zero bytes, as many as the grammar looks ahead.
 int CharAt(const ParserState& state, std::int32_t pos)
 {
-    // Positions start at 1, so one unsigned comparison tests both ends.
-    return static_cast<std::uint32_t>(pos - 1) < static_cast<std::uint32_t>(state.Length)
-               ? static_cast<unsigned char>(state.Text[static_cast<std::size_t>(pos) - 1])
-               : kNoChar;
+    return static_cast<unsigned char>(state.Text.data()[pos - 1]);
 }
 
 bool IsDigit(int c)
@@ -100,7 +99,7 @@ bool BeginsBuiltin(int c)
 // --- Preprocessing ---------------------------------------------------------------------------
 
 // The preprocessed text is never longer than this: one "0" in front of a leading sign, and one
-// "0" for every "(-X^", which takes four characters of the text.
+// "0" for every "(-X^", which takes four characters of the text. The zero bytes come on top.
 std::size_t PreprocessedCapacity(std::size_t length)
 {
     return length + length / 4 + 1;
@@ -131,7 +130,8 @@ bool NeedsRewriting(__m128i block)
 
 // Copies the text to out in one pass: "," becomes ".", the blanks go (a text of blanks only keeps
 // one), a leading "-" or "+" gets a "0" in front, and every "(-X^" becomes "(0-X^". Sixteen bytes
-// without blank, comma and "^" go over at once. Returns the result, which lies inside out.
+// without blank, comma and "^" go over at once. Returns the result, which lies inside out and is
+// followed by kEndZeros zero bytes.
 std::string_view Preprocess(std::string_view text, char* out)
 {
     char* const first = out + 1;  // out[0] stays free for the "0" in front of a sign
@@ -149,6 +149,7 @@ std::string_view Preprocess(std::string_view text, char* out)
     }
     for (; in != end; ++in) PutPreprocessed(*in, w, first);
     if (w == first) *w++ = ' ';
+    std::memset(w, 0, kEndZeros);
     if (*first == '-' || *first == '+') {
         *out = '0';
         return {out, static_cast<std::size_t>(w - out)};
@@ -210,10 +211,22 @@ constexpr std::ptrdiff_t kMostUnwrappedDigits = 19;
 // Up to 15 digits the digit value (below 10^15 < 2^53) and the power of ten are exact anyway.
 constexpr std::ptrdiff_t kSurelyExactDigits = 15;
 
+// Where a number token may run: up to a given end, or, in the grammar's own copy of the text,
+// up to the zero byte behind it, which ends every token without a test of the end.
+struct UpToEnd {
+    const char* end;
+    bool Before(const char* p) const { return p != end; }
+};
+
+struct UpToZeroByte {
+    bool Before(const char*) const { return true; }
+};
+
 // Adds the digits from scan on to the digit value m; returns the first place that is no digit.
-const char* AccumulateDigits(const char* scan, const char* end, std::uint64_t& digits)
+template <typename Limit>
+const char* AccumulateDigits(const char* scan, Limit limit, std::uint64_t& digits)
 {
-    for (; scan != end; ++scan) {
+    for (; limit.Before(scan); ++scan) {
         const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*scan) - '0');
         if (digit > 9) break;
         digits = digits * 10 + digit;
@@ -233,9 +246,10 @@ bool PointOrAccent(char c)
 }
 
 // The rest of a token that turned out not to be a decimal number (a second point or an "é").
-[[gnu::noinline]] NumberToken NoDecimalToken(const char* scan, const char* end)
+template <typename Limit>
+[[gnu::noinline]] NumberToken NoDecimalToken(const char* scan, Limit limit)
 {
-    while (scan != end && ContinuesNumberToken(*scan)) ++scan;
+    while (limit.Before(scan) && ContinuesNumberToken(*scan)) ++scan;
     return {scan, 0, false};
 }
 
@@ -247,19 +261,20 @@ bool PointOrAccent(char c)
 // The digits m of a token with k digits behind the point stand for m / 10^k. While m <= 2^53
 // and k <= 22 both are exact doubles, and the one correctly rounded division gives the double
 // nearest to the token; other tokens take the general conversion.
-inline NumberToken ScanNumberToken(const char* begin, const char* end)
+template <typename Limit>
+NumberToken ScanNumberToken(const char* begin, Limit limit)
 {
     std::uint64_t digits = 0;
-    const char* scan = AccumulateDigits(begin, end, digits);
+    const char* scan = AccumulateDigits(begin, limit, digits);
     std::ptrdiff_t fractionDigits = 0;
     int points = 0;
-    if (scan != end && *scan == '.') {
+    if (limit.Before(scan) && *scan == '.') {
         const char* const point = scan;
         points = 1;
-        scan = AccumulateDigits(point + 1, end, digits);
+        scan = AccumulateDigits(point + 1, limit, digits);
         fractionDigits = scan - point - 1;
     }
-    if (scan != end && PointOrAccent(*scan)) return NoDecimalToken(scan, end);
+    if (limit.Before(scan) && PointOrAccent(*scan)) return NoDecimalToken(scan, limit);
     const std::ptrdiff_t digitCount = scan - begin - points;
     if (digitCount <= kSurelyExactDigits
         || (digitCount <= kMostUnwrappedDigits && digits <= kLargestExactDigits
@@ -272,7 +287,7 @@ inline NumberToken ScanNumberToken(const char* begin, const char* end)
 
 NumberToken ReadNumberToken(const char* begin, const char* end)
 {
-    return ScanNumberToken(begin, end);
+    return ScanNumberToken(begin, UpToEnd{end});
 }
 
 namespace {
@@ -285,7 +300,7 @@ double ParseTerm(ParserState& state);
 void ReadOperator(ParserState& state)
 {
     const int c = CharAt(state, state.Pos);
-    if (c == kNoChar) {
+    if (c == 0 && state.Pos > state.Length) {
         state.Op = kEndOfText;
         state.OpPrec = 0;
         return;
@@ -306,7 +321,7 @@ void ReadOperator(ParserState& state)
 double ReadNumber(ParserState& state)
 {
     const char* const begin = state.Text.data() + state.Pos - 1;
-    const NumberToken token = ScanNumberToken(begin, state.Text.data() + state.Length);
+    const NumberToken token = ScanNumberToken(begin, UpToZeroByte{});
     if (!token.decimal) {
         state.Notice(state.Pos);
         state.Fail(kEvalSyntax);
@@ -499,7 +514,7 @@ double EvaluateText(EvalContext& ctx, std::string_view text, double x, bool oute
         return 0;
     }
     TextBuffer buffer;
-    const std::string_view prepared = Preprocess(text, Reserve(buffer, PreprocessedCapacity(text.size())));
+    const std::string_view prepared = Preprocess(text, Reserve(buffer, PreprocessedCapacity(text.size()) + kEndZeros));
     if (prepared.size() > kMaxLength) {
         ctx.Fail(kEvalSyntax);
         return 0;
