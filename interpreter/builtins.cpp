@@ -1,5 +1,8 @@
 #include "interpreter/builtins.h"
 
+#include <bit>
+#include <cstring>
+
 #include "interpreter/special_builtins.h"
 
 namespace quaternionen {
@@ -45,9 +48,113 @@ static_assert(PositionOfName("ARCCSC") == kArccsc);
 
 namespace {
 
-char CharAt(const ParserState& state, std::int32_t pos)
+// Every full name of up to eight bytes with its code, in a table with open addressing keyed on
+// the name's bytes as one word (the first byte lowest, zeros behind the last). Any other name (a
+// leading part, a piece of an entry, a longer or unknown name) takes the search in BuiltinNames,
+// which the table only shortcuts: a full name's code is its first occurrence.
+constexpr std::size_t kLongestShortName = 8;
+constexpr int kSlotBits = 8;
+
+struct NameSlot {
+    std::uint64_t key = 0;
+    std::uint16_t code = kNoFunction;
+    std::uint8_t length = 0;
+};
+
+constexpr std::uint64_t NameKey(const char* name, std::size_t length)
 {
-    return state.Text[static_cast<std::size_t>(pos) - 1];
+    std::uint64_t key = 0;
+    for (std::size_t i = length; i-- > 0;) key = key << 8 | static_cast<unsigned char>(name[i]);
+    return key;
+}
+
+constexpr std::size_t SlotOf(std::uint64_t key)
+{
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15) >> (64 - kSlotBits));
+}
+
+constexpr std::size_t NextSlot(std::size_t slot)
+{
+    return (slot + 1) & ((std::size_t{1} << kSlotBits) - 1);
+}
+
+constexpr std::size_t EndOfNameAt(std::size_t start)
+{
+    const std::size_t blank = BuiltinNames.find(' ', start);
+    return blank == std::string_view::npos ? BuiltinNames.size() : blank;
+}
+
+using NameTable = std::array<NameSlot, std::size_t{1} << kSlotBits>;
+
+constexpr NameTable HashShortNames()
+{
+    NameTable slots{};
+    for (std::size_t start = 0; start < BuiltinNames.size(); start = EndOfNameAt(start) + 1) {
+        const std::size_t length = EndOfNameAt(start) - start;
+        if (length > kLongestShortName) continue;
+        const std::uint64_t key = NameKey(BuiltinNames.data() + start, length);
+        std::size_t slot = SlotOf(key);
+        while (slots[slot].code != kNoFunction) slot = NextSlot(slot);
+        slots[slot] = {key, static_cast<std::uint16_t>(start + 1), static_cast<std::uint8_t>(length)};
+    }
+    return slots;
+}
+
+constexpr NameTable kShortNames = HashShortNames();
+
+constexpr bool EveryFullNameIsItsFirstOccurrence()
+{
+    for (std::size_t start = 0; start < BuiltinNames.size(); start = EndOfNameAt(start) + 1)
+        if (PositionOfName(BuiltinNames.substr(start, EndOfNameAt(start) - start)) != static_cast<FunctionCode>(start) + 1)
+            return false;
+    return true;
+}
+static_assert(EveryFullNameIsItsFirstOccurrence());
+
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+std::uint64_t LoadWord(const char* at)
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// The length of the name at name, which runs from its first letter to the next "(" or the end;
+// the first letter itself is never taken for the bracket. Eight bytes are looked at as one word
+// while the text holds them.
+std::size_t NameLength(const char* name, const char* end)
+{
+    if (end - name >= 8) {
+        // The bytes behind the first letter; the top byte shifted in is 0, no bracket.
+        const std::uint64_t x = (LoadWord(name) >> 8) ^ (kOnes * '(');
+        const std::uint64_t brackets = (x - kOnes) & ~x & kHighBits;
+        // The lowest flagged byte is always a bracket; only bytes above it may be flagged wrongly.
+        if (brackets != 0) return 1 + static_cast<std::size_t>(std::countr_zero(brackets)) / 8;
+    }
+    const char* scan = name + 1;
+    while (scan < end && *scan != '(') ++scan;
+    return static_cast<std::size_t>(scan - name);
+}
+
+std::uint64_t ShortNameKey(const char* name, std::size_t length, const char* end)
+{
+    if (end - name >= 8)
+        return length == 8 ? LoadWord(name) : LoadWord(name) & ((std::uint64_t{1} << (8 * length)) - 1);
+    return NameKey(name, length);
+}
+
+// The same as PositionOfName of the length bytes at name. The length takes part in the match, as
+// a zero byte inside the name would otherwise pass for the end of a shorter one.
+FunctionCode CodeOfName(const char* name, std::size_t length, const char* end)
+{
+    if (length <= kLongestShortName) {
+        const std::uint64_t key = ShortNameKey(name, length, end);
+        for (std::size_t slot = SlotOf(key); kShortNames[slot].code != kNoFunction; slot = NextSlot(slot))
+            if (kShortNames[slot].key == key && kShortNames[slot].length == length) return kShortNames[slot].code;
+    }
+    return PositionOfName(std::string_view(name, length));
 }
 
 // The computation selected by a code at which a name begins.
@@ -134,16 +241,11 @@ double ComputeBuiltin(EvalContext& ctx, FunctionCode code, double x)
 
 FunctionCode LookupBuiltin(ParserState& state)
 {
-    // The name runs from its first letter to the next "(" or the end; the first letter itself is
-    // never taken for the bracket.
-    state.ScanPos = state.Pos;
-    do {
-        ++state.ScanPos;
-    } while (state.ScanPos <= state.Length && CharAt(state, state.ScanPos) != '(');
-
-    const std::string_view name(state.Text.data() + state.Pos - 1,
-                                static_cast<std::size_t>(state.ScanPos - state.Pos));
-    const FunctionCode code = PositionOfName(name);
+    const char* const name = state.Text.data() + state.Pos - 1;
+    const char* const end = state.Text.data() + state.Length;
+    const std::size_t length = NameLength(name, end);
+    state.ScanPos = state.Pos + static_cast<std::int32_t>(length);
+    const FunctionCode code = CodeOfName(name, length, end);
     if (code == kNoFunction) state.Fail(kEvalSyntax);
     state.Pos = state.ScanPos + 1;
     return code;

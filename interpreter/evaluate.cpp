@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <emmintrin.h>
 #include <limits>
 #include <locale.h>
 #include <memory>
@@ -33,7 +34,8 @@ struct NestingTooDeep {};
 // Positions are 32-bit and the grammar looks up to three characters ahead.
 constexpr std::size_t kMaxLength = std::numeric_limits<std::int32_t>::max() - 4;
 
-constexpr int kNoChar = -1;  // reading beyond the end of the text
+// The zero bytes behind the grammar's copy of the text, one for each character it looks ahead.
+constexpr std::size_t kEndZeros = 3;
 
 constexpr unsigned char kEuler = 0xC9;         // "É"
 constexpr unsigned char kNumberAccent = 0xE9;  // "é", continues a number token
@@ -76,12 +78,10 @@ bool IsClosingBracket(char op)
 constexpr double kGoldenRatio = 0x1.9e3779b97f4a8p0;
 constexpr double kEulerNumber = 0x1.5bf0a8b145769p1;
 
+// Behind its end the text holds zero bytes, as many as the grammar looks ahead.
 int CharAt(const ParserState& state, std::int32_t pos)
 {
-    // Positions start at 1, so one unsigned comparison tests both ends.
-    return static_cast<std::uint32_t>(pos - 1) < static_cast<std::uint32_t>(state.Length)
-               ? static_cast<unsigned char>(state.Text[static_cast<std::size_t>(pos) - 1])
-               : kNoChar;
+    return static_cast<unsigned char>(state.Text.data()[pos - 1]);
 }
 
 bool IsDigit(int c)
@@ -99,7 +99,7 @@ bool BeginsBuiltin(int c)
 // --- Preprocessing ---------------------------------------------------------------------------
 
 // The preprocessed text is never longer than this: one "0" in front of a leading sign, and one
-// "0" for every "(-X^", which takes four characters of the text.
+// "0" for every "(-X^", which takes four characters of the text. The zero bytes come on top.
 std::size_t PreprocessedCapacity(std::size_t length)
 {
     return length + length / 4 + 1;
@@ -119,36 +119,37 @@ void PutPreprocessed(char c, char*& w, const char* first)
     *w++ = c;
 }
 
-// Whether one of the eight bytes of word is the given byte (the zero-byte test on word ^ byte).
-bool HasByte(std::uint64_t word, unsigned char byte)
+// Whether one of the sixteen bytes of block is a blank, a comma or "^".
+bool NeedsRewriting(__m128i block)
 {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    const std::uint64_t x = word ^ (kOnes * byte);
-    return ((x - kOnes) & ~x & kHighBits) != 0;
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')),
+                                                   _mm_cmpeq_epi8(block, _mm_set1_epi8(','))),
+                                      _mm_cmpeq_epi8(block, _mm_set1_epi8('^')));
+    return _mm_movemask_epi8(hits) != 0;
 }
 
 // Copies the text to out in one pass: "," becomes ".", the blanks go (a text of blanks only keeps
-// one), a leading "-" or "+" gets a "0" in front, and every "(-X^" becomes "(0-X^". Eight bytes
-// without blank, comma and "^" go over at once. Returns the result, which lies inside out.
+// one), a leading "-" or "+" gets a "0" in front, and every "(-X^" becomes "(0-X^". Sixteen bytes
+// without blank, comma and "^" go over at once. Returns the result, which lies inside out and is
+// followed by kEndZeros zero bytes.
 std::string_view Preprocess(std::string_view text, char* out)
 {
     char* const first = out + 1;  // out[0] stays free for the "0" in front of a sign
     char* w = first;
     const char* in = text.data();
     const char* const end = in + text.size();
-    for (; end - in >= 8; in += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, in, 8);
-        if (HasByte(word, ' ') || HasByte(word, ',') || HasByte(word, '^')) {
-            for (int i = 0; i < 8; ++i) PutPreprocessed(in[i], w, first);
+    for (; end - in >= 16; in += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        if (NeedsRewriting(block)) {
+            for (int i = 0; i < 16; ++i) PutPreprocessed(in[i], w, first);
         } else {
-            std::memcpy(w, &word, 8);
-            w += 8;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w), block);
+            w += 16;
         }
     }
     for (; in != end; ++in) PutPreprocessed(*in, w, first);
     if (w == first) *w++ = ' ';
+    std::memset(w, 0, kEndZeros);
     if (*first == '-' || *first == '+') {
         *out = '0';
         return {out, static_cast<std::size_t>(w - out)};
@@ -207,38 +208,86 @@ constexpr std::ptrdiff_t kMostExactFractionDigits = 22;
 constexpr std::uint64_t kLargestExactDigits = std::uint64_t{1} << 53;
 // Up to 19 digits the digit value cannot wrap in 64 bits (10^19 < 2^64).
 constexpr std::ptrdiff_t kMostUnwrappedDigits = 19;
+// Up to 15 digits the digit value (below 10^15 < 2^53) and the power of ten are exact anyway.
+constexpr std::ptrdiff_t kSurelyExactDigits = 15;
 
-}  // namespace
+// Where a number token may run: up to a given end, or, in the grammar's own copy of the text,
+// up to the zero byte behind it, which ends every token without a test of the end.
+struct UpToEnd {
+    const char* end;
+    bool Before(const char* p) const { return p != end; }
+};
+
+struct UpToZeroByte {
+    bool Before(const char*) const { return true; }
+};
+
+// Adds the digits from scan on to the digit value m; returns the first place that is no digit.
+template <typename Limit>
+const char* AccumulateDigits(const char* scan, Limit limit, std::uint64_t& digits)
+{
+    for (; limit.Before(scan); ++scan) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*scan) - '0');
+        if (digit > 9) break;
+        digits = digits * 10 + digit;
+    }
+    return scan;
+}
+
+bool ContinuesNumberToken(char c)
+{
+    return (c >= '0' && c <= '9') || c == '.' || static_cast<unsigned char>(c) == kNumberAccent;
+}
+
+// Behind a run of digits: a point or an "é" that the token goes on with.
+bool PointOrAccent(char c)
+{
+    return c == '.' || static_cast<unsigned char>(c) == kNumberAccent;
+}
+
+// The rest of a token that turned out not to be a decimal number (a second point or an "é").
+template <typename Limit>
+[[gnu::noinline]] NumberToken NoDecimalToken(const char* scan, Limit limit)
+{
+    while (limit.Before(scan) && ContinuesNumberToken(*scan)) ++scan;
+    return {scan, 0, false};
+}
+
+[[gnu::noinline]] NumberToken GeneralDecimalToken(const char* begin, const char* end)
+{
+    return {end, ConvertAnyDecimal(std::string_view(begin, static_cast<std::size_t>(end - begin))), true};
+}
 
 // The digits m of a token with k digits behind the point stand for m / 10^k. While m <= 2^53
 // and k <= 22 both are exact doubles, and the one correctly rounded division gives the double
 // nearest to the token; other tokens take the general conversion.
-NumberToken ReadNumberToken(const char* begin, const char* end)
+template <typename Limit>
+NumberToken ScanNumberToken(const char* begin, Limit limit)
 {
     std::uint64_t digits = 0;
-    const char* point = nullptr;
+    const char* scan = AccumulateDigits(begin, limit, digits);
+    std::ptrdiff_t fractionDigits = 0;
     int points = 0;
-    bool accent = false;
-    const char* scan = begin;
-    for (; scan != end; ++scan) {
-        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*scan) - '0');
-        if (digit <= 9) {
-            digits = digits * 10 + digit;
-        } else if (*scan == '.') {
-            point = scan;
-            ++points;
-        } else if (static_cast<unsigned char>(*scan) == kNumberAccent) {
-            accent = true;
-        } else {
-            break;
-        }
+    if (limit.Before(scan) && *scan == '.') {
+        const char* const point = scan;
+        points = 1;
+        scan = AccumulateDigits(point + 1, limit, digits);
+        fractionDigits = scan - point - 1;
     }
-    if (accent || points > 1) return {scan, 0, false};
-    const std::ptrdiff_t fractionDigits = point ? scan - point - 1 : 0;
-    if (scan - begin - points <= kMostUnwrappedDigits && digits <= kLargestExactDigits
-        && fractionDigits <= kMostExactFractionDigits)
+    if (limit.Before(scan) && PointOrAccent(*scan)) return NoDecimalToken(scan, limit);
+    const std::ptrdiff_t digitCount = scan - begin - points;
+    if (digitCount <= kSurelyExactDigits
+        || (digitCount <= kMostUnwrappedDigits && digits <= kLargestExactDigits
+            && fractionDigits <= kMostExactFractionDigits))
         return {scan, static_cast<double>(digits) / kExactPowersOfTen[fractionDigits], true};
-    return {scan, ConvertAnyDecimal(std::string_view(begin, static_cast<std::size_t>(scan - begin))), true};
+    return GeneralDecimalToken(begin, scan);
+}
+
+}  // namespace
+
+NumberToken ReadNumberToken(const char* begin, const char* end)
+{
+    return ScanNumberToken(begin, UpToEnd{end});
 }
 
 namespace {
@@ -251,7 +300,7 @@ double ParseTerm(ParserState& state);
 void ReadOperator(ParserState& state)
 {
     const int c = CharAt(state, state.Pos);
-    if (c == kNoChar) {
+    if (c == 0 && state.Pos > state.Length) {
         state.Op = kEndOfText;
         state.OpPrec = 0;
         return;
@@ -272,7 +321,7 @@ void ReadOperator(ParserState& state)
 double ReadNumber(ParserState& state)
 {
     const char* const begin = state.Text.data() + state.Pos - 1;
-    const NumberToken token = ReadNumberToken(begin, state.Text.data() + state.Length);
+    const NumberToken token = ScanNumberToken(begin, UpToZeroByte{});
     if (!token.decimal) {
         state.Notice(state.Pos);
         state.Fail(kEvalSyntax);
@@ -400,26 +449,31 @@ namespace {
 // came from in the text as typed; only an error report needs this.
 std::vector<std::int32_t> TypedPositions(std::string_view typed)
 {
-    std::string out;
-    std::vector<std::int32_t> origin;
+    // Both arrays are sized for the longest prepared text up front, so that the walk only writes.
+    const std::size_t capacity = PreprocessedCapacity(typed.size());
+    std::string out(capacity, '\0');
+    std::vector<std::int32_t> origin(capacity);
+    std::size_t n = 0;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         char c = typed[i];
-        const auto pos = static_cast<std::int32_t>(i + 1);
         if (c == ' ') continue;
         if (c == ',') c = '.';
-        const std::size_t n = out.size();
         if (c == '^' && n >= 3 && out[n - 3] == '(' && out[n - 2] == '-' && out[n - 1] == 'X') {
             // "(-X^" became "(0-X^": the inserted "0" stands where the "-" was typed
-            out.replace(n - 2, 2, "0-");
-            out.push_back('X');
-            origin.push_back(origin[n - 1]);
+            out[n - 2] = '0';
+            out[n - 1] = '-';
+            out[n] = 'X';
+            origin[n] = origin[n - 1];
             origin[n - 1] = origin[n - 2];
+            ++n;
         }
-        out.push_back(c);
-        origin.push_back(pos);
+        out[n] = c;
+        origin[n] = static_cast<std::int32_t>(i + 1);
+        ++n;
     }
-    if (out.empty()) origin.push_back(1);
-    if (out.starts_with('-') || out.starts_with('+')) origin.insert(origin.begin(), origin.front());
+    if (n == 0) origin[n++] = 1;
+    origin.resize(n);
+    if (out[0] == '-' || out[0] == '+') origin.insert(origin.begin(), origin.front());
     return origin;
 }
 
@@ -460,7 +514,7 @@ double EvaluateText(EvalContext& ctx, std::string_view text, double x, bool oute
         return 0;
     }
     TextBuffer buffer;
-    const std::string_view prepared = Preprocess(text, Reserve(buffer, PreprocessedCapacity(text.size())));
+    const std::string_view prepared = Preprocess(text, Reserve(buffer, PreprocessedCapacity(text.size()) + kEndZeros));
     if (prepared.size() > kMaxLength) {
         ctx.Fail(kEvalSyntax);
         return 0;

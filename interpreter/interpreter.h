@@ -65,7 +65,7 @@ struct ParserState {
     bool Outermost = true;  // positions of errors refer to the outermost text only
     std::int32_t Pos = 1;
     std::int32_t ScanPos = 1;
-    std::string_view Text;  // the preprocessed text, owned by the evaluation
+    std::string_view Text;  // the preprocessed text, owned by the evaluation; zero bytes follow it
     std::int32_t Length = 0;
     char Op = 0;  // the operator character read last; 0 once the end of the text was reached
     std::uint8_t OpPrec = 0;

@@ -59,10 +59,33 @@ const LookupCase kLookups[] = {
     {"NoBracket", "1+SIN", 3, kSin, true, 7, kEvalOk},
     {"NoBracketUnknown", "1+SINX", 3, kNoFunction, false, 8, kEvalSyntax},
     {"OnlyTheNextBracketCounts", "LOG(8;LN(2))", 1, kLog, true, 5, kEvalOk},
+    // Names of up to eight letters, read a word at a time inside a longer text.
+    {"ShortNameInALongText", "SIN(1)+COS(2)", 1, kSin, true, 5, kEvalOk},
+    {"LeadingPartInALongText", "SQ(1)+COS(2)", 1, kSqr, true, 4, kEvalOk},
+    {"SevenLetters", "ARCTANW(1)+1", 1, kArctanw, true, 9, kEvalOk},
+    {"EightLetters", "EULERPHI(12)", 1, kEulerphi, true, 10, kEvalOk},
+    {"TenLetters", "VORZEICHEN(2)", 1, kVorzeichen, true, 12, kEvalOk},
+    {"NoBracketInALongText", "1+COSHCOSH", 3, kNoFunction, false, 12, kEvalSyntax},
 };
 INSTANTIATE_TEST_SUITE_P(Names, BuiltinLookup, ::testing::ValuesIn(kLookups),
                          [](const ::testing::TestParamInfo<LookupCase>& param) {
                              return std::string(param.param.name);
                          });
+
+// A zero byte is part of the name, not its end: "SIN" followed by it is no name.
+TEST(BuiltinLookupZeroByte, BelongsToTheName)
+{
+    for (const std::string_view text : {std::string_view("SIN\0(1)", 7), std::string_view("SIN\0(1)+2+3", 11)}) {
+        Session session;
+        EvalContext ctx{session};
+        ParserState state;
+        state.Ctx = &ctx;
+        state.Text = text;
+        state.Length = static_cast<std::int32_t>(text.size());
+        EXPECT_EQ(LookupBuiltin(state), kNoFunction) << text.size();
+        EXPECT_EQ(state.Pos, 6);
+        EXPECT_EQ(ctx.error, kEvalSyntax);
+    }
+}
 
 }  // namespace

@@ -201,4 +201,38 @@ TEST(EvaluateExpressionState, EveryCallStartsFromCodeZeroButAnEmptyText)
     EXPECT_EQ(empty.code, kEvalSyntax);
 }
 
+// The grammar reads past the last character in several places; there the text has ended, while
+// a zero byte inside the text is an unknown operator character like any other.
+struct TextEndCase {
+    const char* name;
+    std::string_view text;
+    double value;
+    std::uint8_t code;
+    std::int32_t position;
+};
+
+const TextEndCase kTextEndCases[] = {
+    {"ZeroByteEndsTheExpression", std::string_view("1+2\0+3", 6), 3, kEvalSyntax, 4},
+    {"KWithoutSecondCharacterReadsZero", "2*K", 0, kEvalOk, 0},
+    {"PAtTheEndIsTheVariable", "2+P", 2, kEvalOk, 0},
+    {"PHAtTheEndIsTheVariableThenH", "2+PH", 2, kEvalSyntax, 4},
+    {"BuiltinWithoutBracketHasNoArgument", "1+SIN", 1, kEvalSyntax, 6},
+    {"NumberRunsToTheEnd", "1+2.5", 3.5, kEvalOk, 0},
+    {"SecondPointAtTheEnd", "1+2.5.", 1, kEvalSyntax, 3},
+};
+
+class TextEnd : public testing::TestWithParam<TextEndCase> {};
+
+TEST_P(TextEnd, IsNoCharacterOfTheText)
+{
+    const TextEndCase& c = GetParam();
+    const Evaluation result = Evaluate(c.text);
+    EXPECT_EQ(result.value, c.value);
+    EXPECT_EQ(result.code, c.code);
+    EXPECT_EQ(result.position, c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(EvaluateExpressionTextEnd, TextEnd, testing::ValuesIn(kTextEndCases),
+                         [](const testing::TestParamInfo<TextEndCase>& param) { return std::string(param.param.name); });
+
 }  // namespace
