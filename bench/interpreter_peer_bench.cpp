@@ -26,17 +26,13 @@ using namespace quaternionen;
 
 namespace {
 
-// Every text in a fresh session, as a one-shot evaluator sees it.
-Evaluation OursWithCode(const Text& text)
-{
+// One session for every text, as the peer keeps one parser; the shared subset of the two
+// languages neither reads nor writes anything the session keeps.
+struct Ours {
     Session session;
-    return EvaluateExpression(session, text.ours, 1.0);
-}
-
-double Ours(const Text& text)
-{
-    return OursWithCode(text).value;
-}
+    Evaluation WithCode(const Text& text) { return EvaluateExpression(session, text.ours, 1.0); }
+    double operator()(const Text& text) { return WithCode(text).value; }
+};
 
 double Floor(const Text& text)
 {
@@ -73,11 +69,11 @@ double TimePasses(const std::vector<Text>& corpus, const std::function<double(co
 }
 
 // Counts the texts whose values differ beyond a few units in the last place.
-int Disagreements(const std::vector<Text>& corpus, Peer& peer)
+int Disagreements(const std::vector<Text>& corpus, Ours& evaluator, Peer& peer)
 {
     int count = 0;
     for (const Text& text : corpus) {
-        const Evaluation ours = OursWithCode(text);
+        const Evaluation ours = evaluator.WithCode(text);
         const double theirs = peer(text);
         if (ours.code != 0) continue;  // our language's guards replaced a value; the peer has none
         if (std::fabs(ours.value - theirs) > 1e-9 * std::max(1.0, std::fabs(theirs))) {
@@ -90,9 +86,10 @@ int Disagreements(const std::vector<Text>& corpus, Peer& peer)
 
 void Report(const char* name, const std::vector<Text>& corpus, int passes)
 {
+    Ours evaluator;
     Peer peer;
-    const int differ = Disagreements(corpus, peer);
-    const double ours = TimePasses(corpus, Ours, passes);
+    const int differ = Disagreements(corpus, evaluator, peer);
+    const double ours = TimePasses(corpus, std::ref(evaluator), passes);
     const double theirs = TimePasses(corpus, std::ref(peer), passes);
     const double floor = TimePasses(corpus, Floor, passes);
     std::printf("%s: %zu texts, values differ in %d\n", name, corpus.size(), differ);
@@ -116,9 +113,10 @@ int main(int argc, char** argv)
 
     if (only) {
         // The side is chosen once, so that every side pays the same loop and nothing more.
+        Ours evaluator;
         Peer peer;
         std::function<double(const Text&)> evaluate = Floor;
-        if (std::strcmp(only, "ours") == 0) evaluate = Ours;
+        if (std::strcmp(only, "ours") == 0) evaluate = std::ref(evaluator);
         if (std::strcmp(only, "peer") == 0) evaluate = std::ref(peer);
         double sum = 0;
         if (std::strcmp(only, "none") != 0)
