@@ -453,24 +453,20 @@ std::vector<std::int32_t> TypedPositions(std::string_view typed)
     const std::size_t capacity = PreprocessedCapacity(typed.size());
     std::string out(capacity, '\0');
     std::vector<std::int32_t> origin(capacity);
-    std::size_t n = 0;
+    char* const first = out.data();
+    char* w = first;
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        char c = typed[i];
-        if (c == ' ') continue;
-        if (c == ',') c = '.';
-        if (c == '^' && n >= 3 && out[n - 3] == '(' && out[n - 2] == '-' && out[n - 1] == 'X') {
+        const auto n = static_cast<std::size_t>(w - first);
+        PutPreprocessed(typed[i], w, first);
+        const auto written = static_cast<std::size_t>(w - first) - n;
+        if (written == 2) {
             // "(-X^" became "(0-X^": the inserted "0" stands where the "-" was typed
-            out[n - 2] = '0';
-            out[n - 1] = '-';
-            out[n] = 'X';
             origin[n] = origin[n - 1];
             origin[n - 1] = origin[n - 2];
-            ++n;
         }
-        out[n] = c;
-        origin[n] = static_cast<std::int32_t>(i + 1);
-        ++n;
+        if (written > 0) origin[n + written - 1] = static_cast<std::int32_t>(i + 1);
     }
+    std::size_t n = static_cast<std::size_t>(w - first);
     if (n == 0) origin[n++] = 1;
     origin.resize(n);
     if (out[0] == '-' || out[0] == '+') origin.insert(origin.begin(), origin.front());
