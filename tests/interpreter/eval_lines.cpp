@@ -8,6 +8,12 @@
 
 using namespace quaternionen;
 
+Evaluation EvaluateAlone(std::string_view text, double x)
+{
+    Session session;
+    return EvaluateExpression(session, text, x);
+}
+
 std::vector<std::string> EvaluateLines(const std::vector<std::string>& expressions, double x)
 {
     Session session;

@@ -7,17 +7,11 @@
 #include "core/runtime.h"
 #include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
+#include "eval_lines.h"
 
 using namespace quaternionen;
 
 namespace {
-
-// One evaluation in a fresh session.
-Evaluation Evaluate(std::string_view text, double x = 1)
-{
-    Session session;
-    return EvaluateExpression(session, text, x);
-}
 
 bool SameBits(double x, double y)
 {
@@ -76,7 +70,7 @@ class NumberTokens : public testing::TestWithParam<TokenCase> {};
 TEST_P(NumberTokens, ConvertToTheNearestDouble)
 {
     const TokenCase& c = GetParam();
-    const Evaluation result = Evaluate(c.text);
+    const Evaluation result = EvaluateAlone(c.text);
     EXPECT_TRUE(SameBits(result.value, c.expected)) << std::hexfloat << result.value << " expected " << c.expected;
     EXPECT_EQ(result.code, c.code);
 }
@@ -108,7 +102,7 @@ class NestingBound : public testing::TestWithParam<NestingCase> {};
 TEST_P(NestingBound, GivesZeroWithSyntaxCodeBeyondIt)
 {
     const NestingCase& c = GetParam();
-    const Evaluation result = Evaluate(c.text);
+    const Evaluation result = EvaluateAlone(c.text);
     EXPECT_TRUE(SameBits(result.value, c.expected)) << result.value;
     EXPECT_EQ(result.code, c.code);
 }
@@ -144,7 +138,7 @@ TEST(EvaluateExpressionFaults, NumberBeyondTheDoubleRangeIsAnOverflow)
 {
     const std::string justAboveLargest = "1" + std::string(309, '0');
     try {
-        Evaluate("1+" + justAboveLargest);
+        EvaluateAlone("1+" + justAboveLargest);
         ADD_FAILURE() << "no fault";
     } catch (const FloatFault& fault) {
         EXPECT_EQ(fault.kind, FaultKind::Overflow);
@@ -226,7 +220,7 @@ class TextEnd : public testing::TestWithParam<TextEndCase> {};
 TEST_P(TextEnd, IsNoCharacterOfTheText)
 {
     const TextEndCase& c = GetParam();
-    const Evaluation result = Evaluate(c.text);
+    const Evaluation result = EvaluateAlone(c.text);
     EXPECT_EQ(result.value, c.value);
     EXPECT_EQ(result.code, c.code);
     EXPECT_EQ(result.position, c.position);

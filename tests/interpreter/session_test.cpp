@@ -6,17 +6,12 @@
 
 #include "core/cancel.h"
 #include "interpreter/interpreter.h"
+#include "eval_lines.h"
 #include "test_support.h"
 
 using namespace quaternionen;
 
 namespace {
-
-Evaluation Evaluate(std::string_view text, double x = 1)
-{
-    Session session;
-    return EvaluateExpression(session, text, x);
-}
 
 TEST(Session, ACopyEvaluatesWithoutTouchingTheOriginal)
 {
@@ -48,8 +43,8 @@ TEST(Session, PCarriesOverBetweenEvaluations)
 TEST(Session, ConstantsOfTheLanguage)
 {
     // (1 + √5)/2 and e, worked out in 80 bits and rounded once.
-    EXPECT_EQ(Evaluate("PHI").value, static_cast<double>((1.0L + std::sqrt(5.0L)) / 2.0L));
-    EXPECT_EQ(Evaluate("\xC9").value, static_cast<double>(std::exp(1.0L)));
+    EXPECT_EQ(EvaluateAlone("PHI").value, static_cast<double>((1.0L + std::sqrt(5.0L)) / 2.0L));
+    EXPECT_EQ(EvaluateAlone("\xC9").value, static_cast<double>(std::exp(1.0L)));
 }
 
 struct PositionCase {
@@ -63,7 +58,7 @@ class ErrorPosition : public testing::TestWithParam<PositionCase> {};
 
 TEST_P(ErrorPosition, PointsIntoTheTextAsTyped)
 {
-    const Evaluation result = Evaluate(GetParam().text);
+    const Evaluation result = EvaluateAlone(GetParam().text);
     EXPECT_EQ(result.code, GetParam().code);
     EXPECT_EQ(result.position, GetParam().position);
 }
@@ -90,12 +85,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, ErrorPosition, testing::ValuesIn(kPositions), Na
 
 TEST(ReadsSession, WhenTheValueDependsOnPOrTheRandomState)
 {
-    EXPECT_TRUE(Evaluate("P+1").readsSession);
-    EXPECT_TRUE(Evaluate("MCARLO(0)").readsSession);
-    EXPECT_TRUE(Evaluate("BETA(2)").readsSession);
-    EXPECT_TRUE(Evaluate("LOG(8)").readsSession);
-    EXPECT_FALSE(Evaluate("PI+PHI").readsSession);
-    EXPECT_FALSE(Evaluate("2;3").readsSession);  // writes P, but its value does not depend on it
+    EXPECT_TRUE(EvaluateAlone("P+1").readsSession);
+    EXPECT_TRUE(EvaluateAlone("MCARLO(0)").readsSession);
+    EXPECT_TRUE(EvaluateAlone("BETA(2)").readsSession);
+    EXPECT_TRUE(EvaluateAlone("LOG(8)").readsSession);
+    EXPECT_FALSE(EvaluateAlone("PI+PHI").readsSession);
+    EXPECT_FALSE(EvaluateAlone("2;3").readsSession);  // writes P, but its value does not depend on it
 }
 
 TEST(Nesting, AUserFunctionCallingItselfMeetsTheBound)
