@@ -49,7 +49,7 @@ struct FirstPaintProbe : QObject {
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     Tpformx11 pformx11;
     FirstPaintProbe probe;
     application.installEventFilter(&probe);

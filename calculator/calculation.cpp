@@ -10,63 +10,6 @@ namespace {
 constexpr char kTab = '\t';
 constexpr double kFieldX = 1.0;
 
-// Every row's operation says whether its result is defined; an undefined result leaves the row out.
-using BinaryOperation = bool (*)(const Quaternion&, const Quaternion&, Quaternion&);
-using UnaryOperation = bool (*)(const Quaternion&, Quaternion&);
-
-template <void (*Operation)(const Quaternion&, const Quaternion&, Quaternion&)>
-bool AlwaysDefined(const Quaternion& x, const Quaternion& y, Quaternion& r)
-{
-    Operation(x, y, r);
-    return true;
-}
-
-template <void (*Operation)(const Quaternion&, Quaternion&)>
-bool AlwaysDefined(const Quaternion& q, Quaternion& r)
-{
-    Operation(q, r);
-    return true;
-}
-
-struct PairRow {
-    const char* label;
-    BinaryOperation operation;
-    bool secondFirst;  // operands (Q2, Q1) instead of (Q1, Q2)
-};
-
-// The results of both quaternions together, in list order.
-constexpr PairRow kPairRows[] = {
-    {"Summe Q1+Q2", AlwaysDefined<QuatAdd>, false},
-    {"Differenz Q1-Q2", AlwaysDefined<QuatSub>, false},
-    {"Differenz Q2-Q1", AlwaysDefined<QuatSub>, true},
-    {"Produkt Q1\xB7Q2", AlwaysDefined<QuatMul>, false},
-    {"Produkt Q2\xB7Q1", AlwaysDefined<QuatMul>, true},
-    {"Quotient Q1/Q2", QuatDiv, false},
-    {"Quotient Q2/Q1", QuatDiv, true},
-    {"Potenz Q1^Q2", QuatPower, false},
-    {"Potenz Q2^Q1", QuatPower, true},
-};
-
-struct SingleRow {
-    const char* label;
-    UnaryOperation operation;
-};
-
-// The results of one quaternion, in list order under its heading.
-constexpr SingleRow kSingleRows[] = {
-    {"Betrag", AlwaysDefined<QuatAbs>},
-    {"Quadrat", AlwaysDefined<QuatSquare>},
-    {"Quadratwurzel", AlwaysDefined<QuatSqrt>},
-    {"Potenz e^Q", AlwaysDefined<QuatExp>},
-    {"Logarithmus ln Q", QuatLn},
-    {"Sinus", AlwaysDefined<QuatSin>},
-    {"Kosinus", AlwaysDefined<QuatCos>},
-    {"Tangens", QuatTan},
-    {"Sinus hyperbolicus", AlwaysDefined<QuatSinh>},
-    {"Kosinus hyperbolicus", AlwaysDefined<QuatCosh>},
-    {"Tangens hyperbolicus", QuatTanh},
-};
-
 void AddEmptyRow(std::vector<ResultRow>& rows)
 {
     rows.push_back({});
@@ -74,30 +17,51 @@ void AddEmptyRow(std::vector<ResultRow>& rows)
 
 void AddHeadingRow(std::vector<ResultRow>& rows, const std::string& text)
 {
-    rows.push_back({text, false, {}});
+    rows.push_back({RowKind::Heading, text, {}, {}});
 }
 
-// Appends the whole list; a fault leaves the rows appended so far.
+// An undefined result leaves its row out.
+void AddRowWhereDefined(std::vector<ResultRow>& rows, const std::string& label, const std::optional<Quaternion>& value)
+{
+    if (value) AddResultRow(rows, label, *value);
+}
+
+// The section of one quaternion under its heading.
+void AppendSectionOf(std::vector<ResultRow>& rows, const std::string& heading, const Quaternion& q)
+{
+    AddEmptyRow(rows);
+    AddHeadingRow(rows, heading);
+    AddResultRow(rows, "Betrag", QuatAbs(q));
+    AddResultRow(rows, "Quadrat", QuatSquare(q));
+    AddResultRow(rows, "Quadratwurzel", QuatSqrt(q));
+    AddResultRow(rows, "Potenz e^Q", QuatExp(q));
+    AddRowWhereDefined(rows, "Logarithmus ln Q", QuatLn(q));
+    AddResultRow(rows, "Sinus", QuatSin(q));
+    AddResultRow(rows, "Kosinus", QuatCos(q));
+    AddRowWhereDefined(rows, "Tangens", QuatTan(q));
+    AddResultRow(rows, "Sinus hyperbolicus", QuatSinh(q));
+    AddResultRow(rows, "Kosinus hyperbolicus", QuatCosh(q));
+    AddRowWhereDefined(rows, "Tangens hyperbolicus", QuatTanh(q));
+}
+
+// Appends the whole list in its order; a fault leaves the rows appended so far.
 void AppendResultRows(const Quaternion& q1, const Quaternion& q2, std::vector<ResultRow>& rows)
 {
-    Quaternion r;
     AddEmptyRow(rows);
     AddResultRow(rows, "Quaternion 1", q1);
     AddResultRow(rows, "Quaternion 2", q2);
     AddEmptyRow(rows);
-    for (const PairRow& row : kPairRows) {
-        const bool defined = row.secondFirst ? row.operation(q2, q1, r) : row.operation(q1, q2, r);
-        if (defined) AddResultRow(rows, row.label, r);
-    }
-    const Quaternion* const operands[] = {&q1, &q2};
-    const char* const headings[] = {"Quaternion Q1", "Quaternion Q2"};
-    for (int n = 0; n < 2; ++n) {
-        AddEmptyRow(rows);
-        AddHeadingRow(rows, headings[n]);
-        for (const SingleRow& row : kSingleRows) {
-            if (row.operation(*operands[n], r)) AddResultRow(rows, row.label, r);
-        }
-    }
+    AddResultRow(rows, "Summe Q1+Q2", QuatAdd(q1, q2));
+    AddResultRow(rows, "Differenz Q1-Q2", QuatSub(q1, q2));
+    AddResultRow(rows, "Differenz Q2-Q1", QuatSub(q2, q1));
+    AddResultRow(rows, "Produkt Q1\xB7Q2", QuatMul(q1, q2));
+    AddResultRow(rows, "Produkt Q2\xB7Q1", QuatMul(q2, q1));
+    AddRowWhereDefined(rows, "Quotient Q1/Q2", QuatDiv(q1, q2));
+    AddRowWhereDefined(rows, "Quotient Q2/Q1", QuatDiv(q2, q1));
+    AddRowWhereDefined(rows, "Potenz Q1^Q2", QuatPower(q1, q2));
+    AddRowWhereDefined(rows, "Potenz Q2^Q1", QuatPower(q2, q1));
+    AppendSectionOf(rows, "Quaternion Q1", q1);
+    AppendSectionOf(rows, "Quaternion Q2", q2);
 }
 
 }  // namespace
@@ -125,7 +89,7 @@ double ReadInput(Session& session, const std::string& text, const CancelToken* c
 
 void AddResultRow(std::vector<ResultRow>& rows, const std::string& label, const Quaternion& value)
 {
-    rows.push_back({label + kTab + QuaternionText(value), true, value});
+    rows.push_back({RowKind::Result, label, QuaternionText(value), value});
 }
 
 CalculationResult RunCalculation(Session& session, const std::array<std::string, 8>& texts,
@@ -154,10 +118,16 @@ CalculationResult RunCalculation(Session& session, const std::array<std::string,
     return result;
 }
 
+std::string RowText(const ResultRow& row)
+{
+    if (row.kind != RowKind::Result) return row.label;
+    return row.label + kTab + row.valueText;
+}
+
 std::string RawRowText(const ResultRow& row)
 {
-    if (!row.hasValue) return row.text;
-    std::string text = row.text.substr(0, row.text.find('\t'));
+    if (row.kind != RowKind::Result) return RowText(row);
+    std::string text = row.label;
     const double components[] = {row.value.a, row.value.b, row.value.c, row.value.d};
     char separator = '\t';
     for (const double component : components) {

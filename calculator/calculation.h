@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,10 +13,18 @@
 
 namespace quaternionen {
 
+enum class RowKind : std::uint8_t {
+    Empty,    // separates the sections
+    Heading,  // the label alone
+    Result,   // the label, the value's text and the value
+};
+
+// One row of the result list; texts are Windows-1252.
 struct ResultRow {
-    std::string text;  // Windows-1252: empty, a heading, or label + TAB + value text
-    bool hasValue = false;
-    Quaternion value;  // the row's value when hasValue (a real value sits in a)
+    RowKind kind = RowKind::Empty;
+    std::string label;      // a heading's text or a result's label
+    std::string valueText;  // a result's value as the list shows it
+    Quaternion value;       // a result's value (a real value sits in a)
 };
 
 struct CalculationResult {
@@ -26,8 +35,12 @@ struct CalculationResult {
     bool cancelled = false;           // stopped through its token: no rows, the list stays
 };
 
+// The row as the list holds it: empty, a heading's text, or a result's label, a TAB and its value
+// text.
+std::string RowText(const ResultRow& row);
+
 // The row as quaternionen-cli --raw writes it: a result row as its label, a TAB and the four
-// components separated by blanks, each as ShortestText; any other row as its text.
+// components separated by blanks, each as ShortestText; any other row as RowText.
 std::string RawRowText(const ResultRow& row);
 
 // The texts the eight fields hold at start: Q1 = 1 - 2i - j + 4k, Q2 = 3 + i - j + k.
@@ -40,7 +53,7 @@ Evaluation ReadField(Session& session, const std::string& text, const CancelToke
 // The value of one field as the run takes it: a text the interpreter rejects counts as 0.
 double ReadInput(Session& session, const std::string& text, const CancelToken* cancel = nullptr);
 
-// Appends label + TAB + the quaternion's text as the last row.
+// Appends a result row with the quaternion's text as the last row.
 void AddResultRow(std::vector<ResultRow>& rows, const std::string& label, const Quaternion& value);
 
 // The run behind "Berechnung"; texts are the eight fields eq1..eq8 in Windows-1252. P and the

@@ -179,18 +179,17 @@ std::string FormatSigned(double x, int width, int decimals)
     return x >= 0 ? "+" + number : number;
 }
 
-std::string FormatComponent(long double x)
+std::string FormatComponent(double x)
 {
     constexpr int kExponentWidth = 12;
     constexpr int kComponentWidth = 1;
     constexpr int kComponentDecimals = 4;
-    const double value = static_cast<double>(x);
     if (std::fabs(x) >= kExponentFormFrom) {
-        std::string s = ExponentFormText(value, kExponentWidth);
+        std::string s = ExponentFormText(x, kExponentWidth);
         ReplaceFirstPointByComma(s);
         return x > 0 ? "+" + s : s;
     }
-    return FormatSigned(value, kComponentWidth, kComponentDecimals);
+    return FormatSigned(x, kComponentWidth, kComponentDecimals);
 }
 
 std::string_view ShortestText(double x, char (&buffer)[32])

@@ -36,8 +36,8 @@ std::string FormatNumber(double x, int width, int decimals);
 std::string FormatSigned(double x, int width, int decimals);
 
 // One quaternion component: exponent form from |x| >= 1e8 ("+ 1,235E+0008"), otherwise four
-// decimals ("+12,5"). x is always a double widened without change.
-std::string FormatComponent(long double x);
+// decimals ("+12,5").
+std::string FormatComponent(double x);
 
 // The whole quaternion, zero components left out ("1 -2 ·i -1 ·j +4 ·k", "0").
 std::string QuaternionText(const Quaternion& q);

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <optional>
-#include <vector>
+
+#include "core/constants.h"
 
 namespace quaternionen {
 
@@ -59,20 +59,6 @@ Sequence DecodeSequence(std::string_view text, std::size_t i)
     return {cp, 1 + extra};
 }
 
-// Decodes strict UTF-8; nullopt if the text is not UTF-8.
-std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text)
-{
-    std::vector<char32_t> out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const Sequence sequence = DecodeSequence(text, i);
-        if (sequence.length == 0) return std::nullopt;
-        out.push_back(sequence.cp);
-        i += sequence.length;
-    }
-    return out;
-}
-
 void AppendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -86,8 +72,6 @@ void AppendUtf8(std::string& out, char32_t cp)
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-
-constexpr std::uint64_t kHighBits = 0x8080808080808080;
 
 // The length of the ASCII run that starts at from, tested eight bytes at a time.
 std::size_t AsciiRunFrom(std::string_view text, std::size_t from)
@@ -152,24 +136,6 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
     std::string out;
     out.reserve(cp1252.size());
     AppendCp1252AsUtf8(out, cp1252);
-    return out;
-}
-
-std::string Utf8ToCp1252Bytewise(std::string_view utf8)
-{
-    const auto decoded = DecodeUtf8(utf8);
-    if (!decoded) return std::string(utf8);
-    std::string out;
-    out.reserve(decoded->size());
-    for (char32_t cp : *decoded) out += ByteOf(cp);
-    return out;
-}
-
-std::string Cp1252ToUtf8Bytewise(std::string_view cp1252)
-{
-    std::string out;
-    out.reserve(cp1252.size() * 2);
-    for (char c : cp1252) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
     return out;
 }
 

@@ -19,9 +19,4 @@ std::string Cp1252ToUtf8(std::string_view cp1252);
 // Appends the UTF-8 form of a Windows-1252 text.
 void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252);
 
-// The conversions one byte at a time, without the ASCII shortcuts: the reference the fast
-// conversions must agree with.
-std::string Utf8ToCp1252Bytewise(std::string_view utf8);
-std::string Cp1252ToUtf8Bytewise(std::string_view cp1252);
-
 }  // namespace quaternionen

@@ -27,6 +27,11 @@ const char* FaultText(FaultKind kind)
     return "";
 }
 
+std::string FaultMessage(FaultKind kind)
+{
+    return std::string(FaultText(kind)) + '.';
+}
+
 void RaiseFault(FaultKind kind)
 {
     throw FloatFault{kind};

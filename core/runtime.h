@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace quaternionen {
 
@@ -28,8 +29,11 @@ struct FloatFault {
     FaultKind kind;
 };
 
-// The fault's message in Windows-1252, without the full stop.
+// The fault's text in Windows-1252, without the full stop.
 const char* FaultText(FaultKind kind);
+
+// The message a fault is reported with: its text and a full stop ("Gleitkomma\xFC" "berlauf.").
+std::string FaultMessage(FaultKind kind);
 
 [[noreturn]] void RaiseFault(FaultKind kind);
 

@@ -1,56 +1,48 @@
 #include "interpreter/builtins.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
+#include "core/constants.h"
 #include "interpreter/special_builtins.h"
 
 namespace quaternionen {
 
-static_assert(BuiltinNames.size() == 358);
-
-// Every code is where its name first occurs: no name hides behind an earlier one.
-static_assert(PositionOfName("SQR") == kSqr && PositionOfName("SQRT") == kSqrt);
-static_assert(PositionOfName("EXP") == kExp && PositionOfName("LN") == kLn);
-static_assert(PositionOfName("ABS") == kAbs && PositionOfName("SI") == kSi);
-static_assert(PositionOfName("SIN") == kSin && PositionOfName("COS") == kCos);
-static_assert(PositionOfName("TAN") == kTan && PositionOfName("ARCCOS") == kArccos);
-static_assert(PositionOfName("LG") == kLg && PositionOfName("ARCTAN") == kArctan);
-static_assert(PositionOfName("SINH") == kSinh && PositionOfName("COSH") == kCosh);
-static_assert(PositionOfName("TANH") == kTanh && PositionOfName("INT") == kInt);
-static_assert(PositionOfName("SGN") == kSgn && PositionOfName("F1") == kF1);
-static_assert(PositionOfName("F2") == kF2 && PositionOfName("F3") == kF3);
-static_assert(PositionOfName("F4") == kF4 && PositionOfName("COT") == kCot);
-static_assert(PositionOfName("LD") == kLd && PositionOfName("ARCSIN") == kArcsin);
-static_assert(PositionOfName("ARSINH") == kArsinh && PositionOfName("ARCOSH") == kArcosh);
-static_assert(PositionOfName("ARTANH") == kArtanh && PositionOfName("SEC") == kSec);
-static_assert(PositionOfName("GAMMA") == kGamma && PositionOfName("GAUSS") == kGauss);
-static_assert(PositionOfName("MCARLO") == kMcarlo && PositionOfName("CI") == kCi);
-static_assert(PositionOfName("EI") == kEi && PositionOfName("BETA") == kBeta);
-static_assert(PositionOfName("BESSJ0") == kBessj0 && PositionOfName("BESSJ1") == kBessj1);
-static_assert(PositionOfName("WURZEL") == kWurzel && PositionOfName("WURZEL3") == kWurzel3);
-static_assert(PositionOfName("EHOCH") == kEhoch && PositionOfName("WURZEL4") == kWurzel4);
-static_assert(PositionOfName("W3") == kW3 && PositionOfName("W4") == kW4);
-static_assert(PositionOfName("LOG") == kLog && PositionOfName("CSC") == kCsc);
-static_assert(PositionOfName("WP") == kWp && PositionOfName("F5") == kF5);
-static_assert(PositionOfName("VORZEICHEN") == kVorzeichen && PositionOfName("FRAC") == kFrac);
-static_assert(PositionOfName("EXPP") == kExpp && PositionOfName("GAMMALN") == kGammaln);
-static_assert(PositionOfName("HEAVISIDE") == kHeaviside && PositionOfName("SINW") == kSinw);
-static_assert(PositionOfName("COSW") == kCosw && PositionOfName("TANW") == kTanw);
-static_assert(PositionOfName("COTW") == kCotw && PositionOfName("ARCTANW") == kArctanw);
-static_assert(PositionOfName("ARCSINW") == kArcsinw && PositionOfName("GSUMME") == kGsumme);
-static_assert(PositionOfName("SN") == kSn && PositionOfName("CN") == kCn);
-static_assert(PositionOfName("DN") == kDn && PositionOfName("EULERPHI") == kEulerphi);
-static_assert(PositionOfName("AI") == kAi && PositionOfName("BI") == kBi);
-static_assert(PositionOfName("ARCCOT") == kArccot && PositionOfName("ARCSEC") == kArcsec);
-static_assert(PositionOfName("DIGAMMA") == kDigamma && PositionOfName("TIME") == kTime);
-static_assert(PositionOfName("ARCCSC") == kArccsc);
+static_assert(kBuiltinNames.size() == 358);
 
 namespace {
 
+// One code per name of the list, each where a name begins: a misspelt name would find none or
+// the code of another name.
+constexpr FunctionCode kEveryCode[] = {
+    kSqr, kSqrt, kExp, kLn, kAbs, kSi, kSin, kCos,
+    kTan, kArccos, kLg, kArctan, kSinh, kCosh, kTanh, kInt,
+    kSgn, kF1, kF2, kF3, kF4, kCot, kLd, kArcsin,
+    kArsinh, kArcosh, kArtanh, kSec, kGamma, kGauss, kMcarlo, kCi,
+    kEi, kBeta, kBessj0, kBessj1, kWurzel, kWurzel3, kEhoch, kWurzel4,
+    kW3, kW4, kLog, kCsc, kWp, kF5, kVorzeichen, kFrac,
+    kExpp, kGammaln, kHeaviside, kSinw, kCosw, kTanw, kCotw, kArctanw,
+    kArcsinw, kGsumme, kSn, kCn, kDn, kEulerphi, kAi, kBi,
+    kArccot, kArcsec, kDigamma, kTime, kArccsc,
+};
+
+constexpr bool OneCodePerName()
+{
+    const auto names = static_cast<std::size_t>(std::count(kBuiltinNames.begin(), kBuiltinNames.end(), ' ') + 1);
+    if (std::size(kEveryCode) != names) return false;
+    for (std::size_t i = 0; i < std::size(kEveryCode); ++i) {
+        if (!BeginsName(kEveryCode[i])) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (kEveryCode[j] == kEveryCode[i]) return false;
+    }
+    return true;
+}
+static_assert(OneCodePerName());
+
 // Every full name of up to eight bytes with its code, in a table with open addressing keyed on
 // the name's bytes as one word (the first byte lowest, zeros behind the last). Any other name (a
-// leading part, a piece of an entry, a longer or unknown name) takes the search in BuiltinNames,
+// leading part, a piece of an entry, a longer or unknown name) takes the search in kBuiltinNames,
 // which the table only shortcuts: a full name's code is its first occurrence.
 constexpr std::size_t kLongestShortName = 8;
 constexpr int kSlotBits = 8;
@@ -80,8 +72,8 @@ constexpr std::size_t NextSlot(std::size_t slot)
 
 constexpr std::size_t EndOfNameAt(std::size_t start)
 {
-    const std::size_t blank = BuiltinNames.find(' ', start);
-    return blank == std::string_view::npos ? BuiltinNames.size() : blank;
+    const std::size_t blank = kBuiltinNames.find(' ', start);
+    return blank == std::string_view::npos ? kBuiltinNames.size() : blank;
 }
 
 using NameTable = std::array<NameSlot, std::size_t{1} << kSlotBits>;
@@ -89,10 +81,10 @@ using NameTable = std::array<NameSlot, std::size_t{1} << kSlotBits>;
 constexpr NameTable HashShortNames()
 {
     NameTable slots{};
-    for (std::size_t start = 0; start < BuiltinNames.size(); start = EndOfNameAt(start) + 1) {
+    for (std::size_t start = 0; start < kBuiltinNames.size(); start = EndOfNameAt(start) + 1) {
         const std::size_t length = EndOfNameAt(start) - start;
         if (length > kLongestShortName) continue;
-        const std::uint64_t key = NameKey(BuiltinNames.data() + start, length);
+        const std::uint64_t key = NameKey(kBuiltinNames.data() + start, length);
         std::size_t slot = SlotOf(key);
         while (slots[slot].code != kNoFunction) slot = NextSlot(slot);
         slots[slot] = {key, static_cast<std::uint16_t>(start + 1), static_cast<std::uint8_t>(length)};
@@ -104,15 +96,12 @@ constexpr NameTable kShortNames = HashShortNames();
 
 constexpr bool EveryFullNameIsItsFirstOccurrence()
 {
-    for (std::size_t start = 0; start < BuiltinNames.size(); start = EndOfNameAt(start) + 1)
-        if (PositionOfName(BuiltinNames.substr(start, EndOfNameAt(start) - start)) != static_cast<FunctionCode>(start) + 1)
+    for (std::size_t start = 0; start < kBuiltinNames.size(); start = EndOfNameAt(start) + 1)
+        if (PositionOfName(kBuiltinNames.substr(start, EndOfNameAt(start) - start)) != static_cast<FunctionCode>(start) + 1)
             return false;
     return true;
 }
 static_assert(EveryFullNameIsItsFirstOccurrence());
-
-constexpr std::uint64_t kOnes = 0x0101010101010101;
-constexpr std::uint64_t kHighBits = 0x8080808080808080;
 
 std::uint64_t LoadWord(const char* at)
 {
@@ -128,8 +117,8 @@ std::size_t NameLength(const char* name, const char* end)
 {
     if (end - name >= 8) {
         // The bytes behind the first letter; the top byte shifted in is 0, no bracket.
-        const std::uint64_t x = (LoadWord(name) >> 8) ^ (kOnes * '(');
-        const std::uint64_t brackets = (x - kOnes) & ~x & kHighBits;
+        const std::uint64_t x = (LoadWord(name) >> 8) ^ (kEveryByteOne * '(');
+        const std::uint64_t brackets = (x - kEveryByteOne) & ~x & kHighBits;
         // The lowest flagged byte is always a bracket; only bytes above it may be flagged wrongly.
         if (brackets != 0) return 1 + static_cast<std::size_t>(std::countr_zero(brackets)) / 8;
     }
@@ -241,13 +230,12 @@ double ComputeBuiltin(EvalContext& ctx, FunctionCode code, double x)
 
 FunctionCode LookupBuiltin(ParserState& state)
 {
-    const char* const name = state.Text.data() + state.Pos - 1;
-    const char* const end = state.Text.data() + state.Length;
+    const char* const name = state.text.data() + state.pos - 1;
+    const char* const end = state.text.data() + state.length;
     const std::size_t length = NameLength(name, end);
-    state.ScanPos = state.Pos + static_cast<std::int32_t>(length);
     const FunctionCode code = CodeOfName(name, length, end);
     if (code == kNoFunction) state.Fail(kEvalSyntax);
-    state.Pos = state.ScanPos + 1;
+    state.pos += static_cast<std::int32_t>(length) + 1;
     return code;
 }
 
@@ -269,7 +257,7 @@ long double ClampedArgument(EvalContext& ctx, double x, long double limit)
 // builtin = name "(" expression ")"; the argument's own ParseExpression consumes the ")".
 double EvaluateBuiltin(ParserState& state)
 {
-    const std::int32_t namePos = state.Pos;
+    const std::int32_t namePos = state.pos;
     state.Notice(namePos);
     const FunctionCode code = LookupBuiltin(state);
     if (!BeginsName(code)) {
@@ -278,18 +266,18 @@ double EvaluateBuiltin(ParserState& state)
     }
     const double x = ParseExpression(state);
     state.Notice(namePos);
-    return ComputeBuiltin(*state.Ctx, code, x);
+    return ComputeBuiltin(*state.ctx, code, x);
 }
 
 double ReadP(EvalContext& ctx)
 {
     ctx.readsSession = true;
-    return ctx.session.P;
+    return ctx.session.p;
 }
 
 double BuiltinUserFunction(EvalContext& ctx, int slot, double x)
 {
-    return EvaluateNested(ctx, ctx.session.UserFunctionTexts[static_cast<std::size_t>(slot) - 1], x);
+    return EvaluateNested(ctx, ctx.session.userFunctionTexts[static_cast<std::size_t>(slot) - 1], x);
 }
 
 }  // namespace quaternionen

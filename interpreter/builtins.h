@@ -1,6 +1,6 @@
 // The built-in function table of the expression language and the computations behind the names.
 //
-// A name is looked up by its first occurrence in BuiltinNames; the 1-based position at which it
+// A name is looked up by its first occurrence in kBuiltinNames; the 1-based position at which it
 // occurs is its FunctionCode. Only positions where a name begins select a computation.
 #pragma once
 
@@ -9,14 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "interpreter/interpreter.h"
+#include "interpreter/grammar.h"
 
 namespace quaternionen {
 
 using FunctionCode = std::int32_t;
 
 // The order decides the lookup: wherever one name contains another, the shorter stands first.
-inline constexpr std::string_view BuiltinNames =
+inline constexpr std::string_view kBuiltinNames =
     "SQR SQRT EXP LN ABS SI SIN COS TAN ARCCOS LG ARCTAN SINH COSH TANH INT SGN F1 F2 F3 F4 COT LD "
     "ARCSIN ARSINH ARCOSH ARTANH SEC GAMMA GAUSS MCARLO CI EI BETA BESSJ0 BESSJ1 WURZEL WURZEL3 "
     "EHOCH WURZEL4 W3 W4 LOG CSC WP F5 VORZEICHEN FRAC EXPP GAMMALN HEAVISIDE SINW COSW TANW COTW "
@@ -24,22 +24,22 @@ inline constexpr std::string_view BuiltinNames =
 
 inline constexpr FunctionCode kNoFunction = 0;
 
-// For every byte, where it first stands in BuiltinNames, and for every place, where the same
+// For every byte, where it first stands in kBuiltinNames, and for every place, where the same
 // byte stands next; kNoPlace ends a chain. The search for a name walks the chain of its first
 // letter, so it only compares at places where that letter stands.
 inline constexpr std::uint16_t kNoPlace = 0xFFFF;
 
 struct NamePlaces {
     std::array<std::uint16_t, 256> first;
-    std::array<std::uint16_t, BuiltinNames.size()> next;
+    std::array<std::uint16_t, kBuiltinNames.size()> next;
 };
 
 constexpr NamePlaces IndexNamePlaces()
 {
     NamePlaces places{};
     places.first.fill(kNoPlace);
-    for (std::size_t i = BuiltinNames.size(); i-- > 0;) {
-        const auto byte = static_cast<unsigned char>(BuiltinNames[i]);
+    for (std::size_t i = kBuiltinNames.size(); i-- > 0;) {
+        const auto byte = static_cast<unsigned char>(kBuiltinNames[i]);
         places.next[i] = places.first[byte];
         places.first[byte] = static_cast<std::uint16_t>(i);
     }
@@ -48,15 +48,15 @@ constexpr NamePlaces IndexNamePlaces()
 
 inline constexpr NamePlaces kNamePlaces = IndexNamePlaces();
 
-// The position of the first occurrence of name in BuiltinNames, or kNoFunction.
+// The position of the first occurrence of name in kBuiltinNames, or kNoFunction.
 constexpr FunctionCode PositionOfName(std::string_view name)
 {
-    if (name.empty() || name.size() > BuiltinNames.size()) return name.empty() ? 1 : kNoFunction;
-    const std::size_t lastStart = BuiltinNames.size() - name.size();
+    if (name.empty() || name.size() > kBuiltinNames.size()) return name.empty() ? 1 : kNoFunction;
+    const std::size_t lastStart = kBuiltinNames.size() - name.size();
     for (std::uint16_t at = kNamePlaces.first[static_cast<unsigned char>(name[0])];
          at != kNoPlace && at <= lastStart; at = kNamePlaces.next[at]) {
         std::size_t i = 1;
-        while (i < name.size() && BuiltinNames[at + i] == name[i]) ++i;
+        while (i < name.size() && kBuiltinNames[at + i] == name[i]) ++i;
         if (i == name.size()) return static_cast<FunctionCode>(at) + 1;
     }
     return kNoFunction;
@@ -65,80 +65,81 @@ constexpr FunctionCode PositionOfName(std::string_view name)
 // True when code is the position at which one of the names begins.
 constexpr bool BeginsName(FunctionCode code)
 {
-    return code >= 1 && code <= static_cast<FunctionCode>(BuiltinNames.size()) &&
-           (code == 1 || BuiltinNames[static_cast<std::size_t>(code) - 2] == ' ');
+    return code >= 1 && code <= static_cast<FunctionCode>(kBuiltinNames.size()) &&
+           (code == 1 || kBuiltinNames[static_cast<std::size_t>(code) - 2] == ' ');
 }
 
-// The codes of the built-ins, one per name; aliases share a computation.
-inline constexpr FunctionCode kSqr = 1;
-inline constexpr FunctionCode kSqrt = 5;
-inline constexpr FunctionCode kExp = 10;
-inline constexpr FunctionCode kLn = 14;
-inline constexpr FunctionCode kAbs = 17;
-inline constexpr FunctionCode kSi = 21;
-inline constexpr FunctionCode kSin = 24;
-inline constexpr FunctionCode kCos = 28;
-inline constexpr FunctionCode kTan = 32;
-inline constexpr FunctionCode kArccos = 36;
-inline constexpr FunctionCode kLg = 43;
-inline constexpr FunctionCode kArctan = 46;
-inline constexpr FunctionCode kSinh = 53;
-inline constexpr FunctionCode kCosh = 58;
-inline constexpr FunctionCode kTanh = 63;
-inline constexpr FunctionCode kInt = 68;
-inline constexpr FunctionCode kSgn = 72;
-inline constexpr FunctionCode kF1 = 76;
-inline constexpr FunctionCode kF2 = 79;
-inline constexpr FunctionCode kF3 = 82;
-inline constexpr FunctionCode kF4 = 85;
-inline constexpr FunctionCode kCot = 88;
-inline constexpr FunctionCode kLd = 92;
-inline constexpr FunctionCode kArcsin = 95;
-inline constexpr FunctionCode kArsinh = 102;
-inline constexpr FunctionCode kArcosh = 109;
-inline constexpr FunctionCode kArtanh = 116;
-inline constexpr FunctionCode kSec = 123;
-inline constexpr FunctionCode kGamma = 127;
-inline constexpr FunctionCode kGauss = 133;
-inline constexpr FunctionCode kMcarlo = 139;
-inline constexpr FunctionCode kCi = 146;
-inline constexpr FunctionCode kEi = 149;
-inline constexpr FunctionCode kBeta = 152;
-inline constexpr FunctionCode kBessj0 = 157;
-inline constexpr FunctionCode kBessj1 = 164;
-inline constexpr FunctionCode kWurzel = 171;
-inline constexpr FunctionCode kWurzel3 = 178;
-inline constexpr FunctionCode kEhoch = 186;
-inline constexpr FunctionCode kWurzel4 = 192;
-inline constexpr FunctionCode kW3 = 200;
-inline constexpr FunctionCode kW4 = 203;
-inline constexpr FunctionCode kLog = 206;
-inline constexpr FunctionCode kCsc = 210;
-inline constexpr FunctionCode kWp = 214;
-inline constexpr FunctionCode kF5 = 217;
-inline constexpr FunctionCode kVorzeichen = 220;
-inline constexpr FunctionCode kFrac = 231;
-inline constexpr FunctionCode kExpp = 236;
-inline constexpr FunctionCode kGammaln = 241;
-inline constexpr FunctionCode kHeaviside = 249;
-inline constexpr FunctionCode kSinw = 259;
-inline constexpr FunctionCode kCosw = 264;
-inline constexpr FunctionCode kTanw = 269;
-inline constexpr FunctionCode kCotw = 274;
-inline constexpr FunctionCode kArctanw = 279;
-inline constexpr FunctionCode kArcsinw = 287;
-inline constexpr FunctionCode kGsumme = 295;
-inline constexpr FunctionCode kSn = 302;
-inline constexpr FunctionCode kCn = 305;
-inline constexpr FunctionCode kDn = 308;
-inline constexpr FunctionCode kEulerphi = 311;
-inline constexpr FunctionCode kAi = 320;
-inline constexpr FunctionCode kBi = 323;
-inline constexpr FunctionCode kArccot = 326;
-inline constexpr FunctionCode kArcsec = 333;
-inline constexpr FunctionCode kDigamma = 340;
-inline constexpr FunctionCode kTime = 348;
-inline constexpr FunctionCode kArccsc = 353;
+// The codes of the built-ins, one per name, each where its name stands in the list; aliases share a
+// computation.
+inline constexpr FunctionCode kSqr = PositionOfName("SQR");
+inline constexpr FunctionCode kSqrt = PositionOfName("SQRT");
+inline constexpr FunctionCode kExp = PositionOfName("EXP");
+inline constexpr FunctionCode kLn = PositionOfName("LN");
+inline constexpr FunctionCode kAbs = PositionOfName("ABS");
+inline constexpr FunctionCode kSi = PositionOfName("SI");
+inline constexpr FunctionCode kSin = PositionOfName("SIN");
+inline constexpr FunctionCode kCos = PositionOfName("COS");
+inline constexpr FunctionCode kTan = PositionOfName("TAN");
+inline constexpr FunctionCode kArccos = PositionOfName("ARCCOS");
+inline constexpr FunctionCode kLg = PositionOfName("LG");
+inline constexpr FunctionCode kArctan = PositionOfName("ARCTAN");
+inline constexpr FunctionCode kSinh = PositionOfName("SINH");
+inline constexpr FunctionCode kCosh = PositionOfName("COSH");
+inline constexpr FunctionCode kTanh = PositionOfName("TANH");
+inline constexpr FunctionCode kInt = PositionOfName("INT");
+inline constexpr FunctionCode kSgn = PositionOfName("SGN");
+inline constexpr FunctionCode kF1 = PositionOfName("F1");
+inline constexpr FunctionCode kF2 = PositionOfName("F2");
+inline constexpr FunctionCode kF3 = PositionOfName("F3");
+inline constexpr FunctionCode kF4 = PositionOfName("F4");
+inline constexpr FunctionCode kCot = PositionOfName("COT");
+inline constexpr FunctionCode kLd = PositionOfName("LD");
+inline constexpr FunctionCode kArcsin = PositionOfName("ARCSIN");
+inline constexpr FunctionCode kArsinh = PositionOfName("ARSINH");
+inline constexpr FunctionCode kArcosh = PositionOfName("ARCOSH");
+inline constexpr FunctionCode kArtanh = PositionOfName("ARTANH");
+inline constexpr FunctionCode kSec = PositionOfName("SEC");
+inline constexpr FunctionCode kGamma = PositionOfName("GAMMA");
+inline constexpr FunctionCode kGauss = PositionOfName("GAUSS");
+inline constexpr FunctionCode kMcarlo = PositionOfName("MCARLO");
+inline constexpr FunctionCode kCi = PositionOfName("CI");
+inline constexpr FunctionCode kEi = PositionOfName("EI");
+inline constexpr FunctionCode kBeta = PositionOfName("BETA");
+inline constexpr FunctionCode kBessj0 = PositionOfName("BESSJ0");
+inline constexpr FunctionCode kBessj1 = PositionOfName("BESSJ1");
+inline constexpr FunctionCode kWurzel = PositionOfName("WURZEL");
+inline constexpr FunctionCode kWurzel3 = PositionOfName("WURZEL3");
+inline constexpr FunctionCode kEhoch = PositionOfName("EHOCH");
+inline constexpr FunctionCode kWurzel4 = PositionOfName("WURZEL4");
+inline constexpr FunctionCode kW3 = PositionOfName("W3");
+inline constexpr FunctionCode kW4 = PositionOfName("W4");
+inline constexpr FunctionCode kLog = PositionOfName("LOG");
+inline constexpr FunctionCode kCsc = PositionOfName("CSC");
+inline constexpr FunctionCode kWp = PositionOfName("WP");
+inline constexpr FunctionCode kF5 = PositionOfName("F5");
+inline constexpr FunctionCode kVorzeichen = PositionOfName("VORZEICHEN");
+inline constexpr FunctionCode kFrac = PositionOfName("FRAC");
+inline constexpr FunctionCode kExpp = PositionOfName("EXPP");
+inline constexpr FunctionCode kGammaln = PositionOfName("GAMMALN");
+inline constexpr FunctionCode kHeaviside = PositionOfName("HEAVISIDE");
+inline constexpr FunctionCode kSinw = PositionOfName("SINW");
+inline constexpr FunctionCode kCosw = PositionOfName("COSW");
+inline constexpr FunctionCode kTanw = PositionOfName("TANW");
+inline constexpr FunctionCode kCotw = PositionOfName("COTW");
+inline constexpr FunctionCode kArctanw = PositionOfName("ARCTANW");
+inline constexpr FunctionCode kArcsinw = PositionOfName("ARCSINW");
+inline constexpr FunctionCode kGsumme = PositionOfName("GSUMME");
+inline constexpr FunctionCode kSn = PositionOfName("SN");
+inline constexpr FunctionCode kCn = PositionOfName("CN");
+inline constexpr FunctionCode kDn = PositionOfName("DN");
+inline constexpr FunctionCode kEulerphi = PositionOfName("EULERPHI");
+inline constexpr FunctionCode kAi = PositionOfName("AI");
+inline constexpr FunctionCode kBi = PositionOfName("BI");
+inline constexpr FunctionCode kArccot = PositionOfName("ARCCOT");
+inline constexpr FunctionCode kArcsec = PositionOfName("ARCSEC");
+inline constexpr FunctionCode kDigamma = PositionOfName("DIGAMMA");
+inline constexpr FunctionCode kTime = PositionOfName("TIME");
+inline constexpr FunctionCode kArccsc = PositionOfName("ARCCSC");
 
 // Reads the name at Pos, moves Pos just past the "(" behind it and returns its code; an unknown
 // name writes code 1.

@@ -18,9 +18,9 @@ constexpr double kFractionLimit = 1e10;
 double BuiltinSqr(EvalContext& ctx, double x)
 {
     if (x == 0) return 0;
-    if (std::fabs(x) >= EvalLimit) {
+    if (std::fabs(x) >= kEvalLimit) {
         ctx.Fail(kEvalArithmetic);
-        return EvalLimit;
+        return kEvalLimit;
     }
     const long double t = x;
     return Store(t * t);

@@ -2,6 +2,7 @@
 // Arithmetic runs in 80 bits; a value is rounded to a double where it is stored.
 #include <cmath>
 
+#include "core/constants.h"
 #include "core/runtime.h"
 #include "interpreter/builtins.h"
 
@@ -15,7 +16,7 @@ constexpr double kTwoToMinus32 = 0x1p-32;
 std::uint32_t AdvanceRandomState(EvalContext& ctx)
 {
     ctx.readsSession = true;
-    std::uint32_t& state = ctx.session.RandomState;
+    std::uint32_t& state = ctx.session.randomState;
     state = state * kRandomMultiplier + 1;  // modulo 2^32 by the unsigned type
     return state;
 }
@@ -27,8 +28,6 @@ constexpr long double kClampLimit = 50;
 constexpr long double kNormalDivisor = 2.506628274631L;
 static_assert(kNormalDivisor == 0xA.06C98FFB13823A6p-2L, "the 80-bit value nearest 2.506628274631");
 
-constexpr long double kQuarterPi = 0.785398163397448309615660845819875721L;
-static_assert(kQuarterPi == 0xC.90FDAA22168C235p-4L, "the 80-bit value nearest pi/4");
 constexpr long double kOneThirtieth = 1.0L / 30;
 static_assert(kOneThirtieth == 0x8.888888888888889p-8L, "the 80-bit value nearest 1/30");
 

@@ -18,7 +18,7 @@ constexpr long double kDegreesPerHalfTurn = 180;
 constexpr long double kNearZero = 1e-10L;
 static_assert(kNearZero == 0xD.BE6FECEBDEDD5BFp-37L, "the 80-bit value nearest 1e-10");
 
-// From this magnitude on SINH and COSH give EvalLimit, and TANH its limit ±1.
+// From this magnitude on SINH and COSH give kEvalLimit, and TANH its limit ±1.
 constexpr long double kHyperbolicLimit = 50;
 
 long double DegreesToRadians(double x)
@@ -193,7 +193,7 @@ double BuiltinSinh(EvalContext& ctx, double x)
 {
     if (std::fabs(x) >= kHyperbolicLimit) {
         ctx.Fail(kEvalArithmetic);
-        return EvalLimit;
+        return kEvalLimit;
     }
     return Store(HyperbolicSine(x));
 }
@@ -202,7 +202,7 @@ double BuiltinCosh(EvalContext& ctx, double x)
 {
     if (std::fabs(x) >= kHyperbolicLimit) {
         ctx.Fail(kEvalArithmetic);
-        return EvalLimit;
+        return kEvalLimit;
     }
     return Store(HyperbolicCosine(x));
 }

@@ -17,7 +17,7 @@
 #include "core/constants.h"
 #include "core/runtime.h"
 #include "interpreter/builtins.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/grammar.h"
 
 namespace quaternionen {
 
@@ -81,7 +81,7 @@ constexpr double kEulerNumber = 0x1.5bf0a8b145769p1;
 // Behind its end the text holds zero bytes, as many as the grammar looks ahead.
 int CharAt(const ParserState& state, std::int32_t pos)
 {
-    return static_cast<unsigned char>(state.Text.data()[pos - 1]);
+    return static_cast<unsigned char>(state.text.data()[pos - 1]);
 }
 
 bool IsDigit(int c)
@@ -294,153 +294,149 @@ namespace {
 
 // --- Grammar ---------------------------------------------------------------------------------
 
-double ParseTerm(ParserState& state);
+double ParseTerm(ParserState& state, std::uint8_t level);
 
 // operator = one character of the operator table, or a closing bracket (precedence 0)
 void ReadOperator(ParserState& state)
 {
-    const int c = CharAt(state, state.Pos);
-    if (c == 0 && state.Pos > state.Length) {
-        state.Op = kEndOfText;
-        state.OpPrec = 0;
+    const int c = CharAt(state, state.pos);
+    if (c == 0 && state.pos > state.length) {
+        state.op = kEndOfText;
+        state.opPrec = 0;
         return;
     }
-    state.Op = static_cast<char>(c);
-    ++state.Pos;
+    state.op = static_cast<char>(c);
+    ++state.pos;
     const std::int8_t precedence = kPrecedence[static_cast<unsigned char>(c)];
     if (precedence == kNotAnOperator) {
-        state.Notice(state.Pos - 1);
+        state.Notice(state.pos - 1);
         state.Fail(kEvalSyntax);
-        state.OpPrec = 0;
+        state.opPrec = 0;
         return;
     }
-    state.OpPrec = static_cast<std::uint8_t>(precedence);
+    state.opPrec = static_cast<std::uint8_t>(precedence);
 }
 
 // number = ( digit | "." ) { digit | "." | "é" }
 double ReadNumber(ParserState& state)
 {
-    const char* const begin = state.Text.data() + state.Pos - 1;
+    const char* const begin = state.text.data() + state.pos - 1;
     const NumberToken token = ScanNumberToken(begin, UpToZeroByte{});
     if (!token.decimal) {
-        state.Notice(state.Pos);
+        state.Notice(state.pos);
         state.Fail(kEvalSyntax);
     }
-    state.ScanPos = state.Pos + static_cast<std::int32_t>(token.end - begin);
-    state.Pos = state.ScanPos;
+    state.pos += static_cast<std::int32_t>(token.end - begin);
     return token.value;
 }
 
 // "PI", "PHI" or the variable P
 double ReadPName(ParserState& state)
 {
-    if (CharAt(state, state.Pos + 1) == 'I') {
-        state.Pos += 2;
+    if (CharAt(state, state.pos + 1) == 'I') {
+        state.pos += 2;
         return kPiDouble;
     }
-    if (CharAt(state, state.Pos + 1) == 'H' && CharAt(state, state.Pos + 2) == 'I') {
-        state.Pos += 3;
+    if (CharAt(state, state.pos + 1) == 'H' && CharAt(state, state.pos + 2) == 'I') {
+        state.pos += 3;
         return kGoldenRatio;
     }
-    ++state.Pos;
-    return ReadP(*state.Ctx);
+    ++state.pos;
+    return ReadP(*state.ctx);
 }
 
 // "K1".."K5"; any other second character reads 0, and both characters are consumed
 double ReadKVariable(ParserState& state)
 {
-    const int digit = CharAt(state, state.Pos + 1);
-    state.Pos += 2;
-    return digit >= '1' && digit <= '5' ? Session::K[static_cast<std::size_t>(digit - '1')] : 0;
+    const int digit = CharAt(state, state.pos + 1);
+    state.pos += 2;
+    return digit >= '1' && digit <= '5' ? Session::kK[static_cast<std::size_t>(digit - '1')] : 0;
 }
 
 // factor = "(" expression | "[" expression | "|" expression | number | "X" | "PI" | "PHI"
 //        | "P" | "Q" | "R" | "K" char | "É" | builtin
 double ParseFactor(ParserState& state)
 {
-    const int c = CharAt(state, state.Pos);
+    const int c = CharAt(state, state.pos);
     switch (c) {
     case '(':
-        ++state.Pos;
+        ++state.pos;
         return ParseExpression(state);
     case '[':
-        ++state.Pos;
+        ++state.pos;
         return std::floor(ParseExpression(state));
     case '|':
-        ++state.Pos;
+        ++state.pos;
         return std::fabs(ParseExpression(state));
     case 'X':
-        ++state.Pos;
-        return state.X;
+        ++state.pos;
+        return state.x;
     case 'P':
         return ReadPName(state);
     case 'Q':
-        ++state.Pos;
-        return Session::Q;
+        ++state.pos;
+        return Session::kQ;
     case 'R':
-        ++state.Pos;
-        return Session::R;
+        ++state.pos;
+        return Session::kR;
     case 'K':
         return ReadKVariable(state);
     case kEuler:
-        ++state.Pos;
+        ++state.pos;
         return kEulerNumber;
     default:
         break;
     }
     if (IsDigit(c) || c == '.') return ReadNumber(state);
     if (BeginsBuiltin(c)) return EvaluateBuiltin(state);
-    state.Notice(state.Pos);
+    state.Notice(state.pos);
     state.Fail(kEvalSyntax);
     return 0;
 }
 
-// climb = { operator term } while the operators keep the level of the first one
+// climb = { operator term } while the operators keep the precedence of the first one
 double ClimbOperator(ParserState& state, double left)
 {
-    const char outerPendingOp = state.PendingOp;
-    const std::uint8_t outerLevel = state.Level;
+    // A term returns at an operator that binds no tighter than this one: while it binds as
+    // tightly, the climb goes on at the same precedence.
+    const std::uint8_t precedence = state.opPrec;
     do {
-        const std::int32_t operatorPos = state.Pos - 1;  // ReadOperator has just passed it
-        state.PendingOp = state.Op;
-        state.Level = state.OpPrec;
-        const double right = ParseTerm(state);
+        const std::int32_t operatorPos = state.pos - 1;  // ReadOperator has just passed it
+        const char op = state.op;
+        const double right = ParseTerm(state, precedence);
         state.Notice(operatorPos);
-        left = ApplyOperator(*state.Ctx, state.PendingOp, left, right);
-    } while (state.OpPrec >= state.Level);
-    state.PendingOp = outerPendingOp;
-    state.Level = outerLevel;
+        left = ApplyOperator(*state.ctx, op, left, right);
+    } while (state.opPrec >= precedence);
     return left;
 }
 
-// term = ["-"] factor { climb over operators binding tighter than the current level }
-double ParseTerm(ParserState& state)
+// term = ["-"] factor { climb over operators binding tighter than level }
+double ParseTerm(ParserState& state, std::uint8_t level)
 {
     double v;
-    if (CharAt(state, state.Pos) == '-') {
-        ++state.Pos;
+    if (CharAt(state, state.pos) == '-') {
+        ++state.pos;
         v = -ParseFactor(state);
     } else {
         v = ParseFactor(state);
     }
     ReadOperator(state);
-    while (state.OpPrec > state.Level) v = ClimbOperator(state, v);
+    while (state.opPrec > level) v = ClimbOperator(state, v);
     return v;
 }
 
 }  // namespace
 
-// expression = term { climb }, ended by a closing bracket, an unknown character or the end
+// expression = term over every operator, ended by a closing bracket, an unknown character or the end
 double ParseExpression(ParserState& state)
 {
-    if (++state.Ctx->depth > kMaxNesting) {
-        state.Notice(state.Pos);
+    if (++state.ctx->depth > kMaxNesting) {
+        state.Notice(state.pos);
         throw NestingTooDeep{};
     }
-    state.Acc = ParseTerm(state);
-    while (state.OpPrec > 0) state.Acc = ClimbOperator(state, state.Acc);
-    --state.Ctx->depth;
-    return state.Acc;
+    const double v = ParseTerm(state, 0);
+    --state.ctx->depth;
+    return v;
 }
 
 namespace {
@@ -485,19 +481,19 @@ std::int32_t TypedPosition(std::string_view typed, std::int32_t preparedPos)
 }
 
 // The steps every evaluation takes on its prepared text: the grammar, the stray closing bracket
-// and the cap at EvalLimit.
+// and the cap at kEvalLimit.
 double EvaluatePrepared(ParserState& state)
 {
     const double v = ParseExpression(state);
-    if (IsClosingBracket(state.Op)) {
+    if (IsClosingBracket(state.op)) {
         // A closing bracket that ends the whole text leaves the rest of it unread.
-        state.Notice(state.Pos - 1);
+        state.Notice(state.pos - 1);
         state.Fail(kEvalSyntax);
     }
-    if (v > EvalLimit) {
-        state.Notice(state.Length + 1);
+    if (v > kEvalLimit) {
+        state.Notice(state.length + 1);
         state.Fail(kEvalTooLarge);
-        return EvalLimit;
+        return kEvalLimit;
     }
     return v;
 }
@@ -516,11 +512,11 @@ double EvaluateText(EvalContext& ctx, std::string_view text, double x, bool oute
         return 0;
     }
     ParserState state;
-    state.Ctx = &ctx;
-    state.Outermost = outermost;
-    state.Length = static_cast<std::int32_t>(prepared.size());
-    state.Text = prepared;
-    state.X = x;
+    state.ctx = &ctx;
+    state.outermost = outermost;
+    state.length = static_cast<std::int32_t>(prepared.size());
+    state.text = prepared;
+    state.x = x;
     return EvaluatePrepared(state);
 }
 

@@ -9,7 +9,7 @@
 #include "core/cancel.h"
 #include "core/constants.h"
 #include "core/runtime.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/grammar.h"
 
 namespace quaternionen {
 
@@ -52,20 +52,20 @@ double GeometricMean(EvalContext& ctx, double a, double b)
 // The guard looks at the operands, not at the product.
 double Product(EvalContext& ctx, double a, double b)
 {
-    if (std::fabs(a) >= EvalLimit || std::fabs(b) >= EvalLimit) return Guarded(ctx, kEvalArithmetic, EvalLimit);
+    if (std::fabs(a) >= kEvalLimit || std::fabs(b) >= kEvalLimit) return Guarded(ctx, kEvalArithmetic, kEvalLimit);
     return Store(static_cast<long double>(a) * b);
 }
 
 double Quotient(EvalContext& ctx, double a, double b)
 {
-    if (b == 0) return Guarded(ctx, kEvalArithmetic, EvalLimit);
+    if (b == 0) return Guarded(ctx, kEvalArithmetic, kEvalLimit);
     return Store(Divide(a, b));
 }
 
 // The remainder of the operands rounded to whole numbers, with the sign of the dividend.
 double Remainder(EvalContext& ctx, double a, double b)
 {
-    if (b == 0) return Guarded(ctx, kEvalArithmetic, EvalLimit);
+    if (b == 0) return Guarded(ctx, kEvalArithmetic, kEvalLimit);
     if (std::fabs(a) >= kTwoTo63 || std::fabs(b) >= kTwoTo63) RaiseFault(FaultKind::InvalidOperation);
     const std::int64_t ra = RoundToInt64(a);
     const std::int64_t rb = RoundToInt64(b);
@@ -92,8 +92,8 @@ double ZeroAfterBinomialRounds(double zero, double a, double b)
 double Binomial(EvalContext& ctx, double a, double b)
 {
     if (b == 0) return 1;
-    if (b < 0 || std::trunc(b) != b) return Guarded(ctx, kEvalArithmetic, EvalLimit);
-    if (b > kLargestBinomialLower) return Guarded(ctx, kEvalArithmetic, EvalLimit);
+    if (b < 0 || std::trunc(b) != b) return Guarded(ctx, kEvalArithmetic, kEvalLimit);
+    if (b > kLargestBinomialLower) return Guarded(ctx, kEvalArithmetic, kEvalLimit);
     double r = 1;
     std::uint64_t round = 0;
     do {
@@ -107,11 +107,11 @@ double Binomial(EvalContext& ctx, double a, double b)
             }
         }
         r = Store(static_cast<long double>(r) * a / b);
-        if (r > EvalLimit) ctx.Fail(kEvalArithmetic);
+        if (r > kEvalLimit) ctx.Fail(kEvalArithmetic);
         a = Store(static_cast<long double>(a) - 1);
         b = Store(static_cast<long double>(b) - 1);
     } while (b > 0 && ctx.error == kEvalOk);
-    return ctx.error != kEvalOk ? EvalLimit : r;
+    return ctx.error != kEvalOk ? kEvalLimit : r;
 }
 
 // Once a round leaves |r| unchanged, every later round does too; a negative base then only
@@ -119,7 +119,7 @@ double Binomial(EvalContext& ctx, double a, double b)
 double PowerWithFixedMagnitude(EvalContext& ctx, double r, double a, std::int64_t roundsLeft)
 {
     if (roundsLeft == 0 || !std::signbit(a)) return r;
-    if (-r > EvalLimit) return Guarded(ctx, kEvalTooLarge, EvalLimit);
+    if (-r > kEvalLimit) return Guarded(ctx, kEvalTooLarge, kEvalLimit);
     return roundsLeft % 2 == 0 ? r : -r;
 }
 
@@ -196,7 +196,7 @@ bool MayRoundThroughMidpoint(std::uint64_t bits, double error)
 }
 
 // a^y for a whole y > 4 as y − 1 = rounds multiplications, each rounded to a double; only a
-// product above +EvalLimit stops it. Both ways of taking the product error give the exact error,
+// product above +kEvalLimit stops it. Both ways of taking the product error give the exact error,
 // so they take the same path in every round.
 template <typename ProductError>
 [[gnu::always_inline]] inline double WholePowerRounds(EvalContext& ctx, double a, std::int64_t rounds,
@@ -217,7 +217,7 @@ template <typename ProductError>
             next = StoreProduct(r * base);
             rInRange = exactErrors && InExactErrorRange(next);
         }
-        if (next > EvalLimit) return Guarded(ctx, kEvalTooLarge, EvalLimit);
+        if (next > kEvalLimit) return Guarded(ctx, kEvalTooLarge, kEvalLimit);
         if (std::fabs(next) == std::fabs(r)) return PowerWithFixedMagnitude(ctx, next, a, rounds - done);
         r = next;
     }
@@ -292,7 +292,7 @@ double ApplyOperator(EvalContext& ctx, char op, double a, double b)
     case '<': return a <= b ? a : b;
     case '>': return a <= b ? b : a;
     case ';':
-        ctx.session.P = b;
+        ctx.session.p = b;
         return a;
     case '*':
     case kDot: return Product(ctx, a, b);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "interpreter/builtins.h"
-#include "interpreter/interpreter.h"
 #include "special/airy.h"
 #include "special/dispatcher.h"
 #include "special/gamma.h"
@@ -69,7 +68,7 @@ constexpr double kJacobiTinyArgument = 0x1p-500;
 // The complementary parameter is 1 - Q·Q; Q is never assigned, so in practice it is 1.
 double JacobiValue(JacobiPart part, double u)
 {
-    const double mc = Store(1.0L - static_cast<long double>(Session::Q) * Session::Q);
+    const double mc = Store(1.0L - static_cast<long double>(Session::kQ) * Session::kQ);
     double sn = u;
     double cn = 1;
     double dn = 1;

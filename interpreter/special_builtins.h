@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "interpreter/interpreter.h"
+#include "interpreter/grammar.h"
 
 namespace quaternionen {
 

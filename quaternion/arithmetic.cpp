@@ -32,59 +32,41 @@ Quaternion Conjugate(const Quaternion& q)
 
 }  // namespace
 
-void QuatAdd(const Quaternion& x, const Quaternion& y, Quaternion& r)
+Quaternion QuatAdd(const Quaternion& x, const Quaternion& y)
 {
-    r.a = Store(Ext(x.a) + y.a);
-    r.b = Store(Ext(x.b) + y.b);
-    r.c = Store(Ext(x.c) + y.c);
-    r.d = Store(Ext(x.d) + y.d);
+    return {Store(Ext(x.a) + y.a), Store(Ext(x.b) + y.b), Store(Ext(x.c) + y.c), Store(Ext(x.d) + y.d)};
 }
 
-void QuatSub(const Quaternion& x, const Quaternion& y, Quaternion& r)
+Quaternion QuatSub(const Quaternion& x, const Quaternion& y)
 {
-    r.a = Store(Ext(x.a) - y.a);
-    r.b = Store(Ext(x.b) - y.b);
-    r.c = Store(Ext(x.c) - y.c);
-    r.d = Store(Ext(x.d) - y.d);
+    return {Store(Ext(x.a) - y.a), Store(Ext(x.b) - y.b), Store(Ext(x.c) - y.c), Store(Ext(x.d) - y.d)};
 }
 
-void QuatMul(const Quaternion& x, const Quaternion& y, Quaternion& r)
+Quaternion QuatMul(const Quaternion& x, const Quaternion& y)
 {
     const ExtendedQuaternion p = HamiltonProduct(x, y);
-    r.a = Store(p.a);
-    r.b = Store(p.b);
-    r.c = Store(p.c);
-    r.d = Store(p.d);
+    return {Store(p.a), Store(p.b), Store(p.c), Store(p.d)};
 }
 
-bool QuatDiv(const Quaternion& x, const Quaternion& y, Quaternion& r)
+std::optional<Quaternion> QuatDiv(const Quaternion& x, const Quaternion& y)
 {
     // The squares of non-zero doubles do not underflow in 80 bits: only y = 0 gives n = 0.
     const Ext n = ((Ext(y.a) * y.a + Ext(y.b) * y.b) + Ext(y.c) * y.c) + Ext(y.d) * y.d;
-    if (n == 0) return false;
+    if (n == 0) return std::nullopt;
     const ExtendedQuaternion t = HamiltonProduct(x, Conjugate(y));
-    r.a = Store(t.a / n);
-    r.b = Store(t.b / n);
-    r.c = Store(t.c / n);
-    r.d = Store(t.d / n);
-    return true;
+    return Quaternion{Store(t.a / n), Store(t.b / n), Store(t.c / n), Store(t.d / n)};
 }
 
-void QuatAbs(const Quaternion& x, Quaternion& r)
+Quaternion QuatAbs(const Quaternion& x)
 {
-    r.a = Store(Sqrt(((Ext(x.a) * x.a + Ext(x.b) * x.b) + Ext(x.c) * x.c) + Ext(x.d) * x.d));
-    r.b = 0;
-    r.c = 0;
-    r.d = 0;
+    return {Store(Sqrt(((Ext(x.a) * x.a + Ext(x.b) * x.b) + Ext(x.c) * x.c) + Ext(x.d) * x.d)), 0, 0, 0};
 }
 
-void QuatSquare(const Quaternion& x, Quaternion& r)
+Quaternion QuatSquare(const Quaternion& x)
 {
     constexpr double kTwo = 2.0;
-    r.a = Store(Ext(x.a) * x.a - Ext(x.b) * x.b - Ext(x.c) * x.c - Ext(x.d) * x.d);
-    r.b = Store((Ext(x.a) * x.b) * kTwo);
-    r.c = Store((Ext(x.a) * x.c) * kTwo);
-    r.d = Store((Ext(x.a) * x.d) * kTwo);
+    return {Store(Ext(x.a) * x.a - Ext(x.b) * x.b - Ext(x.c) * x.c - Ext(x.d) * x.d),
+            Store((Ext(x.a) * x.b) * kTwo), Store((Ext(x.a) * x.c) * kTwo), Store((Ext(x.a) * x.d) * kTwo)};
 }
 
 }  // namespace quaternionen

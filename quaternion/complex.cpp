@@ -20,8 +20,8 @@ constexpr Ext kLargestWholePowerExponent = 2147483647;
 Complex StoreComplex(Ext re, Ext im)
 {
     Complex w;
-    w.Re = Store(re);
-    w.Im = Store(im);
+    w.re = Store(re);
+    w.im = Store(im);
     return w;
 }
 
@@ -64,8 +64,8 @@ long double RealPower(long double m, long double w)
 
 double ComplexArg(const Complex& z)
 {
-    const double x = z.Re;
-    const double y = z.Im;
+    const double x = z.re;
+    const double y = z.im;
     if (x == 0) return Store(y == 0 ? 0 : SignOf(y) * kHalfPi);
     if (y == 0) return x > 0 ? 0 : kPiDouble;
     const Ext t = ArcTan(std::fabs(Ext(y) / x));
@@ -75,46 +75,46 @@ double ComplexArg(const Complex& z)
 
 double ComplexAbs(const Complex& z)
 {
-    return Store(Sqrt(Ext(z.Im) * z.Im + Ext(z.Re) * z.Re));
+    return Store(Sqrt(Ext(z.im) * z.im + Ext(z.re) * z.re));
 }
 
 Complex ComplexSin(const Complex& z)
 {
     Ext s, c, sh, ch;
-    SinCos(z.Re, s, c);
-    SinhCosh(z.Im, sh, ch);
+    SinCos(z.re, s, c);
+    SinhCosh(z.im, sh, ch);
     return StoreComplex(s * ch, c * sh);
 }
 
 Complex ComplexCos(const Complex& z)
 {
     Ext s, c, sh, ch;
-    SinCos(z.Re, s, c);
-    SinhCosh(z.Im, sh, ch);
+    SinCos(z.re, s, c);
+    SinhCosh(z.im, sh, ch);
     return StoreComplex(c * ch, -(s * sh));
 }
 
 Complex ComplexSinh(const Complex& z)
 {
     Ext s, c, sh, ch;
-    SinCos(z.Im, s, c);
-    SinhCosh(z.Re, sh, ch);
+    SinCos(z.im, s, c);
+    SinhCosh(z.re, sh, ch);
     return StoreComplex(sh * c, ch * s);
 }
 
 Complex ComplexCosh(const Complex& z)
 {
     Ext s, c, sh, ch;
-    SinCos(z.Im, s, c);
-    SinhCosh(z.Re, sh, ch);
+    SinCos(z.im, s, c);
+    SinhCosh(z.re, sh, ch);
     return StoreComplex(ch * c, sh * s);
 }
 
 std::optional<Complex> ComplexTan(const Complex& z)
 {
     Ext s, c, sh, ch;
-    SinCos(2 * Ext(z.Re), s, c);
-    SinhCosh(2 * Ext(z.Im), sh, ch);
+    SinCos(2 * Ext(z.re), s, c);
+    SinhCosh(2 * Ext(z.im), sh, ch);
     const Ext denominator = c + ch;
     if (denominator == 0) return std::nullopt;
     return StoreComplex(s / denominator, sh / denominator);
@@ -123,8 +123,8 @@ std::optional<Complex> ComplexTan(const Complex& z)
 std::optional<Complex> ComplexTanh(const Complex& z)
 {
     Ext s, c, sh, ch;
-    SinCos(2 * Ext(z.Im), s, c);
-    SinhCosh(2 * Ext(z.Re), sh, ch);
+    SinCos(2 * Ext(z.im), s, c);
+    SinhCosh(2 * Ext(z.re), sh, ch);
     const Ext denominator = ch + c;
     if (denominator == 0) return std::nullopt;
     return StoreComplex(sh / denominator, s / denominator);
@@ -133,8 +133,8 @@ std::optional<Complex> ComplexTanh(const Complex& z)
 Complex ComplexExp(const Complex& z)
 {
     Ext s, c;
-    SinCos(z.Im, s, c);
-    const Ext e = Exp(z.Re);
+    SinCos(z.im, s, c);
+    const Ext e = Exp(z.re);
     return StoreComplex(e * c, e * s);
 }
 
@@ -153,8 +153,8 @@ std::optional<Complex> ComplexLn(const Complex& z)
     const double m = ComplexAbs(z);
     if (!(m > 0)) return std::nullopt;
     Complex w;
-    w.Re = Store(Ln(m));
-    w.Im = ComplexArg(z);
+    w.re = Store(Ln(m));
+    w.im = ComplexArg(z);
     return w;
 }
 

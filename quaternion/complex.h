@@ -12,8 +12,8 @@
 namespace quaternionen {
 
 struct Complex {
-    double Re = 0;
-    double Im = 0;
+    double re = 0;
+    double im = 0;
 };
 
 // 0 for 0, -1 for a negative value, +1 otherwise.

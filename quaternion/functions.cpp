@@ -12,26 +12,28 @@ namespace {
 
 using Ext = long double;
 
-// r := F(q) through the plane of q; false, with r untouched, where F is undefined.
+// F(q) through the plane of q; nothing where F is undefined.
 template <typename ComplexFunction>
-bool ApplyInPlane(const ComplexFunction& function, const Quaternion& q, Quaternion& r)
+std::optional<Quaternion> ApplyInPlane(const ComplexFunction& function, const Quaternion& q)
 {
     if (q.c == 0 && q.d == 0) {
         const std::optional<Complex> w = function(Complex{q.a, q.b});
-        if (!w) return false;
-        r = {w->Re, w->Im, 0, 0};
-        return true;
+        if (!w) return std::nullopt;
+        return Quaternion{w->re, w->im, 0, 0};
     }
     const double theta = Store(Sqrt((Ext(q.b) * q.b + Ext(q.c) * q.c) + Ext(q.d) * q.d));
     const std::optional<Complex> w = function(Complex{q.a, theta});
-    if (!w) return false;
+    if (!w) return std::nullopt;
     // θ > 0: c or d is non-zero, and its square does not underflow in 80 bits.
-    const Ext s = w->Im / Ext(theta);
-    r.a = w->Re;
-    r.b = Store(s * q.b);
-    r.c = Store(s * q.c);
-    r.d = Store(s * q.d);
-    return true;
+    const Ext s = w->im / Ext(theta);
+    return Quaternion{w->re, Store(s * q.b), Store(s * q.c), Store(s * q.d)};
+}
+
+// F(q) for a complex function that is defined everywhere.
+template <typename ComplexFunction>
+Quaternion ApplyInPlaneEverywhere(const ComplexFunction& function, const Quaternion& q)
+{
+    return *ApplyInPlane(function, q);
 }
 
 bool IsZero(const Quaternion& q)
@@ -45,41 +47,38 @@ bool IsReal(const Quaternion& q)
 }
 
 // exp(ln(x)·y) for an exponent y that is not real.
-bool QuatPowerThroughLogarithm(const Quaternion& x, const Quaternion& y, Quaternion& r)
+std::optional<Quaternion> QuatPowerThroughLogarithm(const Quaternion& x, const Quaternion& y)
 {
     if (IsZero(x)) {
         if (y.a < 0) RaiseFault(FaultKind::ZeroDivide);
-        if (y.a == 0) return false;
-        r = {};
-        return true;
+        if (y.a == 0) return std::nullopt;
+        return Quaternion{};
     }
     // The logarithm of a non-zero quaternion is always defined.
-    Quaternion logarithm, exponent;
-    ApplyInPlane(ComplexLn, x, logarithm);
-    QuatMul(logarithm, y, exponent);
-    return ApplyInPlane(ComplexExp, exponent, r);
+    const Quaternion logarithm = *ApplyInPlane(ComplexLn, x);
+    return ApplyInPlane(ComplexExp, QuatMul(logarithm, y));
 }
 
 }  // namespace
 
-bool QuatPower(const Quaternion& x, const Quaternion& y, Quaternion& r)
+std::optional<Quaternion> QuatPower(const Quaternion& x, const Quaternion& y)
 {
     if (IsReal(y)) {
         const double w = y.a;
-        return ApplyInPlane([w](const Complex& z) { return ComplexPower(z, w); }, x, r);
+        return ApplyInPlane([w](const Complex& z) { return ComplexPower(z, w); }, x);
     }
-    return QuatPowerThroughLogarithm(x, y, r);
+    return QuatPowerThroughLogarithm(x, y);
 }
 
-void QuatSqrt(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexSqrt, q, r); }
-void QuatExp(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexExp, q, r); }
-void QuatSin(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexSin, q, r); }
-void QuatCos(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexCos, q, r); }
-void QuatSinh(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexSinh, q, r); }
-void QuatCosh(const Quaternion& q, Quaternion& r) { ApplyInPlane(ComplexCosh, q, r); }
+Quaternion QuatSqrt(const Quaternion& q) { return ApplyInPlaneEverywhere(ComplexSqrt, q); }
+Quaternion QuatExp(const Quaternion& q) { return ApplyInPlaneEverywhere(ComplexExp, q); }
+Quaternion QuatSin(const Quaternion& q) { return ApplyInPlaneEverywhere(ComplexSin, q); }
+Quaternion QuatCos(const Quaternion& q) { return ApplyInPlaneEverywhere(ComplexCos, q); }
+Quaternion QuatSinh(const Quaternion& q) { return ApplyInPlaneEverywhere(ComplexSinh, q); }
+Quaternion QuatCosh(const Quaternion& q) { return ApplyInPlaneEverywhere(ComplexCosh, q); }
 
-bool QuatLn(const Quaternion& q, Quaternion& r) { return ApplyInPlane(ComplexLn, q, r); }
-bool QuatTan(const Quaternion& q, Quaternion& r) { return ApplyInPlane(ComplexTan, q, r); }
-bool QuatTanh(const Quaternion& q, Quaternion& r) { return ApplyInPlane(ComplexTanh, q, r); }
+std::optional<Quaternion> QuatLn(const Quaternion& q) { return ApplyInPlane(ComplexLn, q); }
+std::optional<Quaternion> QuatTan(const Quaternion& q) { return ApplyInPlane(ComplexTan, q); }
+std::optional<Quaternion> QuatTanh(const Quaternion& q) { return ApplyInPlane(ComplexTanh, q); }
 
 }  // namespace quaternionen

@@ -3,8 +3,9 @@
 // Every operation loads the components into 80-bit intermediates, evaluates its terms from left
 // to right as written and rounds each result component to a double when it stores it. A result
 // component beyond the double range raises the overflow fault (FloatFault of core/runtime.h).
-// The result record is always distinct from the operands.
 #pragma once
+
+#include <optional>
 
 namespace quaternionen {
 
@@ -16,33 +17,33 @@ struct Quaternion {
 };
 
 // The quotient, the power, the logarithm, the tangent and the hyperbolic tangent can be undefined:
-// they return whether r holds a result; where they return false, r stays as it was.
+// they return nothing there.
 
 // The algebra.
-void QuatAdd(const Quaternion& x, const Quaternion& y, Quaternion& r);  // r := x + y
-void QuatSub(const Quaternion& x, const Quaternion& y, Quaternion& r);  // r := x - y
+Quaternion QuatAdd(const Quaternion& x, const Quaternion& y);  // x + y
+Quaternion QuatSub(const Quaternion& x, const Quaternion& y);  // x - y
 // The Hamilton product x·y: i·j = k, j·k = i, k·i = j, i² = j² = k² = -1.
-void QuatMul(const Quaternion& x, const Quaternion& y, Quaternion& r);
+Quaternion QuatMul(const Quaternion& x, const Quaternion& y);
 // The right quotient x·y⁻¹ = x·conj(y) / |y|²; undefined only for y = 0.
-bool QuatDiv(const Quaternion& x, const Quaternion& y, Quaternion& r);
-void QuatAbs(const Quaternion& x, Quaternion& r);     // r := |x| + 0i + 0j + 0k
-void QuatSquare(const Quaternion& x, Quaternion& r);  // r := x², not through the product
+std::optional<Quaternion> QuatDiv(const Quaternion& x, const Quaternion& y);
+Quaternion QuatAbs(const Quaternion& x);     // |x| + 0i + 0j + 0k
+Quaternion QuatSquare(const Quaternion& x);  // x², not through the product
 
 // The functions, each the complex function in the plane that contains q: the plane of 1 and the
 // vector part b·i + c·j + d·k, for a real q the plane of 1 and i.
-void QuatSqrt(const Quaternion& q, Quaternion& r);
-void QuatExp(const Quaternion& q, Quaternion& r);
-void QuatSin(const Quaternion& q, Quaternion& r);
-void QuatCos(const Quaternion& q, Quaternion& r);
-void QuatSinh(const Quaternion& q, Quaternion& r);
-void QuatCosh(const Quaternion& q, Quaternion& r);
+Quaternion QuatSqrt(const Quaternion& q);
+Quaternion QuatExp(const Quaternion& q);
+Quaternion QuatSin(const Quaternion& q);
+Quaternion QuatCos(const Quaternion& q);
+Quaternion QuatSinh(const Quaternion& q);
+Quaternion QuatCosh(const Quaternion& q);
 // Undefined for q = 0.
-bool QuatLn(const Quaternion& q, Quaternion& r);
+std::optional<Quaternion> QuatLn(const Quaternion& q);
 // Undefined where the complex denominator is exactly zero.
-bool QuatTan(const Quaternion& q, Quaternion& r);
-bool QuatTanh(const Quaternion& q, Quaternion& r);
+std::optional<Quaternion> QuatTan(const Quaternion& q);
+std::optional<Quaternion> QuatTanh(const Quaternion& q);
 // x^y: for a real y the complex power in the plane of x, otherwise exp(ln(x)·y). Undefined for
 // x = 0 with a non-real y whose real part is 0; x = 0 and a negative real part divide by zero.
-bool QuatPower(const Quaternion& x, const Quaternion& y, Quaternion& r);
+std::optional<Quaternion> QuatPower(const Quaternion& x, const Quaternion& y);
 
 }  // namespace quaternionen

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/constants.h"
 #include "core/runtime.h"
 
 namespace quaternionen {
@@ -29,9 +30,9 @@ constexpr long double kCutOff = 25.77L;
 constexpr long double kOscillatoryBelow = -2.09L;
 constexpr long double kExponentialAbove = 2.09L;
 constexpr long double kBiAsymptoticAbove = 8.3203353L;
-constexpr double kBiCutOffValue = 1e10;  // the same value as the interpreter's EvalLimit
+// Beyond the cut-off Bi is far beyond any value a field can hold; it reads as this stand-in.
+constexpr double kBiCutOffValue = 1e10;
 constexpr long double kSeriesTolerance = 5e-8L;
-constexpr long double kQuarterPi = 0.78539816339744830963L;
 
 constexpr double kAiAtZero = 0.3550280538878172;          // c1 = Ai(0)
 constexpr double kMinusAiSlopeAtZero = 0.2588194037928068;  // c2 = -Ai'(0)

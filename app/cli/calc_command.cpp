@@ -13,7 +13,7 @@
 #include "app/cli/output.h"
 #include "core/encoding.h"
 
-using namespace quaternionen;
+namespace quaternionen {
 
 namespace {
 
@@ -21,13 +21,13 @@ enum class RowFormat { Text, Raw, Json };
 
 struct CalcOptions {
     RowFormat format = RowFormat::Text;
-    InfoRequest info = InfoRequest::None;
     std::array<std::string, 8> texts = DefaultFieldTexts();
 };
 
-// Options stand anywhere before "--"; returns an empty text on success, otherwise what is wrong.
-std::string ParseOptions(int argc, char** argv, CalcOptions& options)
+// Options stand anywhere before "--".
+ParsedOptions<CalcOptions> ParseOptions(int argc, char** argv)
 {
+    CalcOptions options;
     std::size_t given = 0;
     bool optionsEnded = false;
     bool raw = false;
@@ -35,10 +35,7 @@ std::string ParseOptions(int argc, char** argv, CalcOptions& options)
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (!optionsEnded) {
-            if (const InfoRequest info = InfoRequestOf(arg); info != InfoRequest::None) {
-                options.info = info;
-                return {};
-            }
+            if (const std::optional<InfoRequest> info = InfoRequestOf(arg)) return *info;
         }
         if (!optionsEnded && arg.starts_with("--")) {
             if (arg == "--raw") {
@@ -48,53 +45,38 @@ std::string ParseOptions(int argc, char** argv, CalcOptions& options)
             } else if (arg == "--") {
                 optionsEnded = true;  // every later argument is a field text, even "--5"
             } else {
-                return "unknown option " + std::string(arg);
+                return UsageProblem{"unknown option " + std::string(arg)};
             }
             continue;
         }
-        if (given == options.texts.size()) return "more than eight field texts";
+        if (given == options.texts.size()) return UsageProblem{"more than eight field texts"};
         options.texts[given++] = Utf8ToCp1252(arg);
     }
-    if (raw && json) return "--raw and --json exclude each other";
+    if (raw && json) return UsageProblem{"--raw and --json exclude each other"};
     options.format = json ? RowFormat::Json : raw ? RowFormat::Raw : RowFormat::Text;
-    return {};
-}
-
-std::string_view LabelOf(const ResultRow& row)
-{
-    return std::string_view(row.text).substr(0, row.text.find('\t'));
-}
-
-std::string_view ValueTextOf(const ResultRow& row)
-{
-    return std::string_view(row.text).substr(row.text.find('\t') + 1);
+    return options;
 }
 
 void WriteRows(Output& out, const CalculationResult& result, RowFormat format)
 {
     for (const ResultRow& row : result.rows) {
-        Write(out, Cp1252ToUtf8(format == RowFormat::Raw ? RawRowText(row) : row.text));
+        Write(out, Cp1252ToUtf8(format == RowFormat::Raw ? RawRowText(row) : RowText(row)));
         Write(out, "\n");
     }
 }
 
 nlohmann::ordered_json JsonRow(const ResultRow& row)
 {
-    if (row.hasValue) {
-        const Quaternion& q = row.value;
-        return {{"kind", "result"},
-                {"label", Cp1252ToUtf8(LabelOf(row))},
-                {"text", Cp1252ToUtf8(ValueTextOf(row))},
-                {"value", {q.a, q.b, q.c, q.d}}};
+    switch (row.kind) {
+    case RowKind::Empty: return {{"kind", "empty"}};
+    case RowKind::Heading: return {{"kind", "heading"}, {"text", Cp1252ToUtf8(row.label)}};
+    case RowKind::Result: break;
     }
-    if (row.text.empty()) return {{"kind", "empty"}};
-    return {{"kind", "heading"}, {"text", Cp1252ToUtf8(row.text)}};
-}
-
-// The fault's message as the window shows it, with its full stop.
-std::string FaultMessage(FaultKind kind)
-{
-    return Cp1252ToUtf8(FaultText(kind)) + ".";
+    const Quaternion& q = row.value;
+    return {{"kind", "result"},
+            {"label", Cp1252ToUtf8(row.label)},
+            {"text", Cp1252ToUtf8(row.valueText)},
+            {"value", {q.a, q.b, q.c, q.d}}};
 }
 
 void WriteJsonDocument(Output& out, const CalculationResult& result)
@@ -102,19 +84,12 @@ void WriteJsonDocument(Output& out, const CalculationResult& result)
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (const ResultRow& row : result.rows) rows.push_back(JsonRow(row));
     nlohmann::ordered_json document = {{"rows", std::move(rows)}, {"fault", nullptr}};
-    if (result.fault) document["fault"] = FaultMessage(*result.fault);
+    if (result.fault) document["fault"] = FaultMessageUtf8(*result.fault);
     Write(out, document.dump() + '\n');
 }
 
-}  // namespace
-
-int RunCalcCommand(int argc, char** argv)
+int Calculate(const CalcOptions& options)
 {
-    CalcOptions options;
-    const std::string problem = ParseOptions(argc, argv, options);
-    if (options.info != InfoRequest::None) return PrintInfo(options.info);
-    if (!problem.empty()) return UsageError(problem);
-
     Session session;
     const CalculationResult result = RunCalculation(session, options.texts);
     Output& out = StandardOutput();
@@ -125,8 +100,17 @@ int RunCalcCommand(int argc, char** argv)
     // The rows come before the message, as the list fills before the message box appears.
     const int status = Finish(out, kExitOk);
     if (result.fault) {
-        std::fprintf(stderr, "%s\n", FaultMessage(*result.fault).c_str());
+        std::fprintf(stderr, "%s\n", FaultMessageUtf8(*result.fault).c_str());
         if (status == kExitOk) return kExitFault;
     }
     return status;
 }
+
+}  // namespace
+
+int RunCalcCommand(int argc, char** argv)
+{
+    return RunParsed(ParseOptions(argc, argv), Calculate);
+}
+
+}  // namespace quaternionen

@@ -1,25 +1,40 @@
-// The two modes of quaternionen-cli and what they share. Arguments are those after the program
-// name (and after "--eval" for the evaluation mode); each returns the exit status.
+// The modes of quaternionen-cli and what they share. Arguments are those after the program name
+// (and after the mode option, such as "--eval"); each mode returns the exit status.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "core/runtime.h"
 #include "interpreter/session.h"
+
+namespace quaternionen {
 
 int RunEvalCommand(int argc, char** argv);
 int RunCalcCommand(int argc, char** argv);
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitWriteError = 1;  // standard output could not be written
+inline constexpr int kExitIoError = 1;  // standard output could not be written or standard input not read
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitFault = 3;  // a floating-point fault stopped the calculation run
+inline constexpr int kExitFault = 3;    // a floating-point fault stopped the calculation run
 
-// What an option asks for besides the mode's own work.
-enum class InfoRequest { None, Help, Version };
+// What an option asks for instead of the mode's own work.
+enum class InfoRequest { Help, Version };
 
-// "--help", "-h" and "--version", or None.
-InfoRequest InfoRequestOf(std::string_view arg);
+// "--help", "-h" and "--version", or nothing.
+std::optional<InfoRequest> InfoRequestOf(std::string_view arg);
+
+// Why the arguments cannot be run.
+struct UsageProblem {
+    std::string message;
+};
+
+// What the arguments of a mode ask for: the mode's work with its options, the help or the version,
+// or nothing because of a usage problem.
+template <typename Options>
+using ParsedOptions = std::variant<Options, InfoRequest, UsageProblem>;
 
 // Prints the help or the version on standard output; the exit status.
 int PrintInfo(InfoRequest request);
@@ -27,7 +42,20 @@ int PrintInfo(InfoRequest request);
 // The message and the usage on standard error; returns kExitUsage.
 int UsageError(const std::string& message);
 
-// The value of X given as VALUE: evaluated like a field (ASCII letters upper-cased, "," read as
-// "."), on a copy of the session, so P and the random state stay as they were. Returns an empty text on success, otherwise
-// why VALUE is refused.
-std::string ReadXValue(const quaternionen::Session& session, std::string_view utf8, double& x);
+// Runs the mode's work with its options, or prints the help, the version or the usage error.
+template <typename Options, typename Work>
+int RunParsed(const ParsedOptions<Options>& parsed, Work work)
+{
+    if (const auto* info = std::get_if<InfoRequest>(&parsed)) return PrintInfo(*info);
+    if (const auto* problem = std::get_if<UsageProblem>(&parsed)) return UsageError(problem->message);
+    return work(std::get<Options>(parsed));
+}
+
+// VALUE read like a field (ASCII letters upper-cased, "," read as "."), on a copy of the session,
+// so P and the random state stay as they were: its value, or why VALUE is refused.
+std::variant<double, UsageProblem> ReadValueLikeAField(const Session& session, std::string_view utf8);
+
+// The fault's message in UTF-8, with its full stop.
+std::string FaultMessageUtf8(FaultKind kind);
+
+}  // namespace quaternionen

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,7 +21,7 @@
 #include "core/runtime.h"
 #include "interpreter/interpreter.h"
 
-using namespace quaternionen;
+namespace quaternionen {
 
 namespace {
 
@@ -31,14 +32,30 @@ struct EvalOptions {
     double x = kDefaultX;
     bool fromStdin = false;
     bool json = false;
-    InfoRequest info = InfoRequest::None;
     std::vector<std::string_view> expressions;
 };
 
-// Options come first; "--" ends them, so that an expression may itself begin with "--".
-// Returns an empty text on success, otherwise what is wrong.
-std::string ParseOptions(int argc, char** argv, const Session& session, EvalOptions& options)
+// "--x VALUE" or "--x=VALUE" at argv[i]; i moves to the value's argument.
+std::variant<double, UsageProblem> ReadXOption(int argc, char** argv, int& i, const Session& session)
 {
+    const std::string_view arg = argv[i];
+    std::string_view value;
+    if (arg.size() > 3) {
+        value = arg.substr(4);
+    } else {
+        if (i + 1 >= argc) return UsageProblem{"--x needs a value"};
+        value = argv[++i];
+    }
+    std::variant<double, UsageProblem> x = ReadValueLikeAField(session, value);
+    if (auto* problem = std::get_if<UsageProblem>(&x))
+        problem->message = "--x \"" + std::string(value) + "\" is no value: " + problem->message;
+    return x;
+}
+
+// Options come first; "--" ends them, so that an expression may itself begin with "--".
+ParsedOptions<EvalOptions> ParseOptions(int argc, char** argv, const Session& session)
+{
+    EvalOptions options;
     int i = 0;
     for (; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -46,32 +63,24 @@ std::string ParseOptions(int argc, char** argv, const Session& session, EvalOpti
             ++i;
             break;
         }
-        if (const InfoRequest info = InfoRequestOf(arg); info != InfoRequest::None) {
-            options.info = info;
-            return {};
-        }
+        if (const std::optional<InfoRequest> info = InfoRequestOf(arg)) return *info;
         if (!arg.starts_with("--")) break;
         if (arg == "--stdin") {
             options.fromStdin = true;
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--x" || arg.starts_with("--x=")) {
-            std::string_view value;
-            if (arg.size() > 3) {
-                value = arg.substr(4);
-            } else {
-                if (i + 1 >= argc) return "--x needs a value";
-                value = argv[++i];
-            }
-            if (std::string problem = ReadXValue(session, value, options.x); !problem.empty()) return problem;
+            const std::variant<double, UsageProblem> x = ReadXOption(argc, argv, i, session);
+            if (const auto* problem = std::get_if<UsageProblem>(&x)) return *problem;
+            options.x = std::get<double>(x);
         } else {
-            return "unknown option " + std::string(arg);
+            return UsageProblem{"unknown option " + std::string(arg)};
         }
     }
     for (; i < argc; ++i) options.expressions.emplace_back(argv[i]);
-    if (options.fromStdin && !options.expressions.empty()) return "--stdin takes no expressions";
-    if (!options.fromStdin && options.expressions.empty()) return "no expression given";
-    return {};
+    if (options.fromStdin && !options.expressions.empty()) return UsageProblem{"--stdin takes no expressions"};
+    if (!options.fromStdin && options.expressions.empty()) return UsageProblem{"no expression given"};
+    return options;
 }
 
 // Evaluates one UTF-8 expression and writes its output line.
@@ -82,7 +91,7 @@ struct Evaluator {
     bool json;
     std::string converted;  // the Windows-1252 text of a line that is not ASCII, reused
 
-    void WriteValue(double value, std::uint8_t code)
+    void WriteValue(double value, EvalErrorCode code)
     {
         if (json) {
             Write(out, nlohmann::ordered_json{{"value", value}, {"code", code}}.dump() + '\n');
@@ -101,11 +110,10 @@ struct Evaluator {
 
     void WriteFault(FaultKind kind)
     {
-        const std::string message = Cp1252ToUtf8(FaultText(kind));
         if (json)
-            Write(out, nlohmann::ordered_json{{"fault", message + "."}}.dump() + '\n');
+            Write(out, nlohmann::ordered_json{{"fault", FaultMessageUtf8(kind)}}.dump() + '\n');
         else
-            Write(out, "fault\t" + message + '\n');
+            Write(out, "fault\t" + Cp1252ToUtf8(FaultText(kind)) + '\n');
     }
 
     void operator()(std::string_view utf8)
@@ -130,19 +138,11 @@ int EvaluateStandardInput(Evaluator& evaluate)
     }
     if (reader.error == 0) return kExitOk;
     std::fprintf(stderr, "quaternionen-cli: cannot read standard input: %s\n", std::strerror(reader.error));
-    return kExitWriteError;
+    return kExitIoError;
 }
 
-}  // namespace
-
-int RunEvalCommand(int argc, char** argv)
+int Evaluate(Session& session, const EvalOptions& options)
 {
-    Session session;
-    EvalOptions options;
-    const std::string problem = ParseOptions(argc, argv, session, options);
-    if (options.info != InfoRequest::None) return PrintInfo(options.info);
-    if (!problem.empty()) return UsageError(problem);
-
     Output& out = StandardOutput();
     Evaluator evaluate{out, session, options.x, options.json, {}};
     int status = kExitOk;
@@ -156,3 +156,13 @@ int RunEvalCommand(int argc, char** argv)
     }
     return Finish(out, status);
 }
+
+}  // namespace
+
+int RunEvalCommand(int argc, char** argv)
+{
+    Session session;
+    return RunParsed(ParseOptions(argc, argv, session), [&session](const EvalOptions& options) { return Evaluate(session, options); });
+}
+
+}  // namespace quaternionen

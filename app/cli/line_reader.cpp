@@ -4,6 +4,8 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace quaternionen {
+
 namespace {
 
 bool Refill(LineReader& reader)
@@ -48,3 +50,5 @@ bool NextLine(LineReader& reader, std::string_view& line)
         }
     }
 }
+
+}  // namespace quaternionen

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace quaternionen {
+
 struct LineReader {
     int descriptor = 0;
     std::array<char, 65536> block;
@@ -18,3 +20,5 @@ struct LineReader {
 // The next line without its LF; false at the end of the input or on a read error. A final LF
 // ends the last line rather than starting an empty one. The line stays valid until the next call.
 bool NextLine(LineReader& reader, std::string_view& line);
+
+}  // namespace quaternionen

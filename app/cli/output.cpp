@@ -7,6 +7,8 @@
 
 #include "app/cli/commands.h"
 
+namespace quaternionen {
+
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 16;
@@ -51,5 +53,7 @@ int Finish(Output& out, int status)
     WriteAll(out);
     if (out.error == 0) return status;
     std::fprintf(stderr, "quaternionen-cli: cannot write standard output: %s\n", std::strerror(out.error));
-    return kExitWriteError;
+    return kExitIoError;
 }
+
+}  // namespace quaternionen

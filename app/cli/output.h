@@ -1,9 +1,11 @@
 // Standard output of quaternionen-cli: one buffer, written in large blocks, every write checked.
-// After the first failed write nothing more is written; the run ends with kExitWriteError.
+// After the first failed write nothing more is written; the run ends with kExitIoError.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+namespace quaternionen {
 
 struct Output {
     std::string buffer;
@@ -19,5 +21,7 @@ void Write(Output& out, std::string_view text);
 inline bool Failed(const Output& out) { return out.error != 0; }
 
 // Writes what is buffered. On a failed write says so on standard error and returns
-// kExitWriteError; otherwise returns status.
+// kExitIoError; otherwise returns status.
 int Finish(Output& out, int status);
+
+}  // namespace quaternionen

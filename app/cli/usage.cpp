@@ -5,6 +5,8 @@
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
 
+namespace quaternionen {
+
 namespace {
 
 constexpr char kSynopsis[] = "usage: quaternionen-cli [--raw | --json] [TEXT1 ... TEXT8]\n"
@@ -59,11 +61,11 @@ constexpr char kHelp[] =
 
 }  // namespace
 
-InfoRequest InfoRequestOf(std::string_view arg)
+std::optional<InfoRequest> InfoRequestOf(std::string_view arg)
 {
     if (arg == "--help" || arg == "-h") return InfoRequest::Help;
     if (arg == "--version") return InfoRequest::Version;
-    return InfoRequest::None;
+    return std::nullopt;
 }
 
 int PrintInfo(InfoRequest request)
@@ -83,3 +85,5 @@ int UsageError(const std::string& message)
     std::fprintf(stderr, "quaternionen-cli: %s\n%s", message.c_str(), kSynopsis);
     return kExitUsage;
 }
+
+}  // namespace quaternionen

@@ -6,8 +6,8 @@ namespace quaternionen {
 
 namespace {
 
-const QColor MarkColour(204, 0, 0);
-constexpr int MarkWidth = 2;
+const QColor kMarkColour(204, 0, 0);
+constexpr int kMarkWidth = 2;
 
 }  // namespace
 
@@ -26,9 +26,9 @@ void FieldEdit::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
     if (!marked_) return;
     QPainter painter(this);
-    painter.setPen(QPen(MarkColour, MarkWidth));
+    painter.setPen(QPen(kMarkColour, kMarkWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(MarkWidth / 2.0, MarkWidth / 2.0, -MarkWidth / 2.0, -MarkWidth / 2.0));
+    painter.drawRect(QRectF(rect()).adjusted(kMarkWidth / 2.0, kMarkWidth / 2.0, -kMarkWidth / 2.0, -kMarkWidth / 2.0));
 }
 
 }  // namespace quaternionen

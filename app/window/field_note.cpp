@@ -5,18 +5,13 @@
 #include <QChar>
 
 #include "calculator/format.h"
-#include "core/encoding.h"
+#include "app/window/engine_text.h"
 
 namespace quaternionen {
 
 namespace {
 
-const QString CountsAsZero = QStringLiteral("Das Feld zählt als 0.");
-
-QString FromEngineText(const std::string& cp1252)
-{
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
+const QString kCountsAsZero = QStringLiteral("Das Feld zählt als 0.");
 
 // One name per error code that an evaluation can give.
 QString ErrorKind(std::uint8_t code)
@@ -54,7 +49,7 @@ QString WhereText(const QString& typed, std::int32_t position)
 }
 
 // Said of a field that reads P or draws random numbers: the run reads it in another session state.
-const QString SessionCaveat =
+const QString kSessionCaveat =
     QStringLiteral("die Berechnung kann einen anderen Wert ergeben, da das Feld P liest oder Zufallszahlen zieht.");
 
 QString Capitalised(QString text)
@@ -78,10 +73,10 @@ FieldNote DescribeField(const QString& typed, const FieldReading& reading)
     const Evaluation& evaluation = reading.evaluation;
     if (evaluation.code == kEvalOk) {
         const QString value = QStringLiteral("Wert: ") + ShortestDecimal(evaluation.value);
-        return {evaluation.readsSession ? value + QStringLiteral(" – ") + SessionCaveat : value, false};
+        return {evaluation.readsSession ? value + QStringLiteral(" – ") + kSessionCaveat : value, false};
     }
-    QString text = ErrorKind(evaluation.code) + WhereText(typed, evaluation.position) + QStringLiteral(": ") + CountsAsZero;
-    if (evaluation.readsSession) text += QLatin1Char(' ') + Capitalised(SessionCaveat);
+    QString text = ErrorKind(evaluation.code) + WhereText(typed, evaluation.position) + QStringLiteral(": ") + kCountsAsZero;
+    if (evaluation.readsSession) text += QLatin1Char(' ') + Capitalised(kSessionCaveat);
     return {text, true};
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/window/field_edit.h"
 #include "calculator/calculation.h"
-#include "core/encoding.h"
+#include "app/window/engine_text.h"
 
 namespace quaternionen {
 
@@ -26,18 +26,18 @@ std::optional<FieldReading> ReadOnTheSide(Session session, const std::string& te
 
 }  // namespace
 
-FieldPreviewer::FieldPreviewer(const std::array<FieldEdit*, FieldCount>& fields, SessionSource session,
+FieldPreviewer::FieldPreviewer(const std::array<FieldEdit*, kFieldCount>& fields, SessionSource session,
                                QObject* parent)
     : QObject(parent), session_(std::move(session))
 {
-    for (int n = 0; n < FieldCount; ++n) {
+    for (int n = 0; n < kFieldCount; ++n) {
         Slot& slot = slots_[std::size_t(n)];
         slot.field = fields[std::size_t(n)];
         slot.quiet.setSingleShot(true);
-        slot.quiet.setInterval(QuietMilliseconds);
+        slot.quiet.setInterval(kQuietMilliseconds);
         connect(&slot.quiet, &QTimer::timeout, this, [this, n] { Start(n); });
         slot.slow.setSingleShot(true);
-        slot.slow.setInterval(SlowMilliseconds);
+        slot.slow.setInterval(kSlowMilliseconds);
         connect(&slot.slow, &QTimer::timeout, this, [this, n] { Show(n, DescribeSlowField()); });
     }
 }
@@ -61,7 +61,7 @@ void FieldPreviewer::Schedule(int field)
 
 void FieldPreviewer::ScheduleAll()
 {
-    for (int n = 0; n < FieldCount; ++n) Schedule(n);
+    for (int n = 0; n < kFieldCount; ++n) Schedule(n);
 }
 
 void FieldPreviewer::Pause()
@@ -76,7 +76,7 @@ void FieldPreviewer::Pause()
 void FieldPreviewer::Resume()
 {
     paused_ = false;
-    for (int n = 0; n < FieldCount; ++n) {
+    for (int n = 0; n < kFieldCount; ++n) {
         Slot& slot = slots_[std::size_t(n)];
         if (slot.stale || slot.readsSession) Schedule(n);
         slot.stale = false;
@@ -111,7 +111,7 @@ void FieldPreviewer::Start(int field)
     slot.token = token;
     slot.slow.start();
     const std::uint64_t generation = slot.generation;
-    pool_.start([this, field, generation, token, session = session_(), text = Utf8ToCp1252(typed.toStdString())] {
+    pool_.start([this, field, generation, token, session = session_(), text = ToEngineText(typed)] {
         const std::optional<FieldReading> reading = ReadOnTheSide(session, text, *token);
         if (!reading) return;
         // Queued to the window's thread, which alone touches the fields; the destructor waits for

@@ -23,13 +23,13 @@ class FieldPreviewer : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int FieldCount = 8;
-    static constexpr int QuietMilliseconds = 150;  // after the last keystroke
-    static constexpr int SlowMilliseconds = 500;   // until the note says that it is still reading
+    static constexpr int kFieldCount = 8;
+    static constexpr int kQuietMilliseconds = 150;  // after the last keystroke
+    static constexpr int kSlowMilliseconds = 500;   // until the note says that it is still reading
 
     using SessionSource = std::function<Session()>;
 
-    FieldPreviewer(const std::array<FieldEdit*, FieldCount>& fields, SessionSource session, QObject* parent = nullptr);
+    FieldPreviewer(const std::array<FieldEdit*, kFieldCount>& fields, SessionSource session, QObject* parent = nullptr);
     ~FieldPreviewer() override;
 
     // Reads the field anew after the quiet time; a newer call cancels an older reading.
@@ -63,7 +63,7 @@ private:
     void Deliver(int field, std::uint64_t generation, const FieldReading& reading);
     void Show(int field, const FieldNote& note);
 
-    std::array<Slot, FieldCount> slots_;
+    std::array<Slot, kFieldCount> slots_;
     SessionSource session_;
     bool paused_ = false;
     QThreadPool pool_;

@@ -7,7 +7,7 @@ namespace quaternionen {
 
 namespace {
 
-const QColor RingColour(0, 0, 128);
+const QColor kRingColour(0, 0, 128);
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void FocusRing::Follow(QWidget* focused)
         return;
     }
     const QRect control(focused->mapTo(window, QPoint(0, 0)), focused->size());
-    setGeometry(control.adjusted(-Width, -Width, Width, Width) & window->rect());
+    setGeometry(control.adjusted(-kWidth, -kWidth, kWidth, kWidth) & window->rect());
     raise();
     show();
 }
@@ -39,12 +39,12 @@ void FocusRing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(RingColour);
+    painter.setBrush(kRingColour);
     const QRect area = rect();
-    painter.drawRect(area.x(), area.y(), area.width(), Width);
-    painter.drawRect(area.x(), area.bottom() - Width + 1, area.width(), Width);
-    painter.drawRect(area.x(), area.y(), Width, area.height());
-    painter.drawRect(area.right() - Width + 1, area.y(), Width, area.height());
+    painter.drawRect(area.x(), area.y(), area.width(), kWidth);
+    painter.drawRect(area.x(), area.bottom() - kWidth + 1, area.width(), kWidth);
+    painter.drawRect(area.x(), area.y(), kWidth, area.height());
+    painter.drawRect(area.right() - kWidth + 1, area.y(), kWidth, area.height());
 }
 
 }  // namespace quaternionen

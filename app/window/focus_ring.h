@@ -11,7 +11,7 @@ class FocusRing : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int Width = 2;
+    static constexpr int kWidth = 2;
 
     // Follows the focus among the window's controls; a child of the window, above all others.
     explicit FocusRing(QWidget& window);

@@ -9,7 +9,7 @@
 namespace {
 
 // How long the end of the program waits for a cancelled run or preview to notice its cancel.
-constexpr int CancelGraceMilliseconds = 200;
+constexpr int kCancelGraceMilliseconds = 200;
 
 void CentreOnScreen(QWidget& window)
 {
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quaternionen"));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     QApplication::setDesktopFileName(QStringLiteral("quaternionen"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quaternionen"), QIcon(QStringLiteral(":/quaternionen.png"))));
 
@@ -33,6 +33,6 @@ int main(int argc, char* argv[])
     const int status = QApplication::exec();
     // A loop that misses its cancel must not keep a closed window's program alive: nothing is
     // saved, so the program ends without waiting for it.
-    if (!pformx11.FinishWork(CancelGraceMilliseconds)) std::quick_exit(status);
+    if (!pformx11.FinishWork(kCancelGraceMilliseconds)) std::quick_exit(status);
     return status;
 }

@@ -10,22 +10,26 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
-#include "core/encoding.h"
+#include "app/window/engine_text.h"
 
 namespace quaternionen {
 
 namespace {
 
-constexpr int ListItemHeight = 14;
-constexpr int ListTabWidth = 110;  // dialog units
-constexpr int ListTextMargin = 2;  // pixels left of every row's text
-constexpr QChar Tab = u'\t';
+constexpr int kListItemHeight = 14;
+constexpr int kListTabWidth = 110;  // dialog units
+constexpr int kListTextMargin = 2;  // pixels left of every row's text
 // Grey rows for an out-of-date list, still 4.5 : 1 against the white background.
-const QColor OutOfDateText(112, 112, 112);
+const QColor kOutOfDateText(112, 112, 112);
 
-QString FromEngineText(const std::string& cp1252)
+// What an item holds besides its text, the row as the list shows and copies it.
+constexpr int kKindRole = Qt::UserRole;
+constexpr int kLabelRole = Qt::UserRole + 1;
+constexpr int kValueTextRole = Qt::UserRole + 2;
+
+RowKind KindOfItem(const QModelIndex& index)
 {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+    return static_cast<RowKind>(index.data(kKindRole).toInt());
 }
 
 // The list's tab stop in pixels. A dialog unit is a quarter of the average character width, and
@@ -34,21 +38,7 @@ int TabStopPixels(const QFontMetrics& metrics)
 {
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const int averageWidth = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
-    return (ListTabWidth * averageWidth + 2) / 4;
-}
-
-// A row of the result list: the label, and the value text when the row has a tab.
-struct RowColumns {
-    QString label;
-    QString value;
-    bool hasValue = false;
-};
-
-RowColumns SplitRow(const QString& text)
-{
-    const qsizetype tab = text.indexOf(Tab);
-    if (tab < 0) return {text, QString(), false};
-    return {text.left(tab), text.mid(tab + 1), true};
+    return (kListTabWidth * averageWidth + 2) / 4;
 }
 
 // Where the value starts: the first tab stop beyond the label.
@@ -70,33 +60,34 @@ public:
     {
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
-        const RowColumns row = SplitRow(item.text);
         item.text.clear();  // the background and selection only; the text follows in two columns
         const QWidget* view = item.widget;
         QStyle* style = view != nullptr ? view->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
 
         const bool selected = (item.state & QStyle::State_Selected) != 0;
-        const QRect labelRect = item.rect.adjusted(ListTextMargin, 0, 0, 0);
+        const QRect labelRect = item.rect.adjusted(kListTextMargin, 0, 0, 0);
+        const QString label = index.data(kLabelRole).toString();
         constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
         painter->save();
         painter->setFont(item.font);
         painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(labelRect, flags, row.label);
-        if (row.hasValue) {
-            const int valueOffset = ValueOffset(QFontMetrics(item.font), row.label);
-            painter->drawText(labelRect.adjusted(valueOffset, 0, 0, 0), flags, row.value);
+        painter->drawText(labelRect, flags, label);
+        if (KindOfItem(index) == RowKind::Result) {
+            const int valueOffset = ValueOffset(QFontMetrics(item.font), label);
+            painter->drawText(labelRect.adjusted(valueOffset, 0, 0, 0), flags, index.data(kValueTextRole).toString());
         }
         painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const RowColumns row = SplitRow(index.data(Qt::DisplayRole).toString());
+        const QString label = index.data(kLabelRole).toString();
         const QFontMetrics metrics(option.font);
-        int width = metrics.horizontalAdvance(row.label);
-        if (row.hasValue) width = ValueOffset(metrics, row.label) + metrics.horizontalAdvance(row.value);
-        return {ListTextMargin + width, ListItemHeight};
+        int width = metrics.horizontalAdvance(label);
+        if (KindOfItem(index) == RowKind::Result)
+            width = ValueOffset(metrics, label) + metrics.horizontalAdvance(index.data(kValueTextRole).toString());
+        return {kListTextMargin + width, kListItemHeight};
     }
 };
 
@@ -123,21 +114,24 @@ ResultList::ResultList(QWidget* parent)
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-ResultList::RowKind ResultList::KindOf(const QString& row)
-{
-    if (row.isEmpty()) return RowKind::Empty;
-    return row.contains(Tab) ? RowKind::Result : RowKind::Heading;
-}
-
 void ResultList::ShowRows(const std::vector<ResultRow>& rows)
 {
     clear();
     rows_ = rows;
     for (const ResultRow& row : rows_) {
-        auto* item = new QListWidgetItem(FromEngineText(row.text), this);
+        auto* item = new QListWidgetItem(FromEngineText(RowText(row)), this);
+        item->setData(kKindRole, static_cast<int>(row.kind));
+        item->setData(kLabelRole, FromEngineText(row.label));
+        item->setData(kValueTextRole, FromEngineText(row.valueText));
         // An empty row only separates the sections: the cursor passes over it.
-        if (KindOf(item->text()) == RowKind::Empty) item->setFlags(Qt::NoItemFlags);
+        if (row.kind == RowKind::Empty) item->setFlags(Qt::NoItemFlags);
     }
+}
+
+const ResultRow* ResultList::RowAt(int row) const
+{
+    if (row < 0 || std::size_t(row) >= rows_.size()) return nullptr;
+    return &rows_[std::size_t(row)];
 }
 
 void ResultList::SetOutOfDate(bool outOfDate)
@@ -145,7 +139,7 @@ void ResultList::SetOutOfDate(bool outOfDate)
     if (outOfDate_ == outOfDate) return;
     outOfDate_ = outOfDate;
     QPalette colours = palette();
-    const QColor text = outOfDate ? OutOfDateText : QApplication::palette(this).color(QPalette::Active, QPalette::Text);
+    const QColor text = outOfDate ? kOutOfDateText : QApplication::palette(this).color(QPalette::Active, QPalette::Text);
     colours.setColor(QPalette::Active, QPalette::Text, text);
     colours.setColor(QPalette::Inactive, QPalette::Text, text);
     setPalette(colours);
@@ -177,11 +171,7 @@ void ResultList::CopyCurrentRow() const
 
 void ResultList::CopyCurrentRowExactly() const
 {
-    const int row = currentRow();
-    if (row < 0) return;
-    // Rows put in by other means than a run have no values behind them: they copy as shown.
-    const bool fromRun = std::size_t(count()) == rows_.size();
-    QApplication::clipboard()->setText(fromRun ? FromEngineText(RawRowText(rows_[std::size_t(row)])) : item(row)->text());
+    if (const ResultRow* row = RowAt(currentRow())) QApplication::clipboard()->setText(FromEngineText(RawRowText(*row)));
 }
 
 void ResultList::CopyAllRows() const
@@ -212,18 +202,20 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind != QAccessible::Name || !isValid()) return {};
-        const QString row = list_->item(row_)->text();
-        const qsizetype tab = row.indexOf(Tab);
-        return tab < 0 ? row : row.left(tab) + QStringLiteral(": ") + row.mid(tab + 1);
+        const ResultRow* row = list_->RowAt(row_);
+        if (row == nullptr) return {};
+        if (row->kind != RowKind::Result) return FromEngineText(row->label);
+        return FromEngineText(row->label) + QStringLiteral(": ") + FromEngineText(row->valueText);
     }
 
     QAccessible::Role role() const override
     {
-        if (!isValid()) return QAccessible::ListItem;
-        switch (ResultList::KindOf(list_->item(row_)->text())) {
-        case ResultList::RowKind::Empty: return QAccessible::Separator;
-        case ResultList::RowKind::Heading: return QAccessible::Heading;
-        case ResultList::RowKind::Result: break;
+        const ResultRow* row = isValid() ? list_->RowAt(row_) : nullptr;
+        if (row == nullptr) return QAccessible::ListItem;
+        switch (row->kind) {
+        case RowKind::Empty: return QAccessible::Separator;
+        case RowKind::Heading: return QAccessible::Heading;
+        case RowKind::Result: break;
         }
         return QAccessible::ListItem;
     }

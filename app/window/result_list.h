@@ -33,9 +33,8 @@ public:
     void CopyCurrentRowExactly() const;
     void CopyAllRows() const;
 
-    // The list's text row: label, TAB, value; a heading alone; or empty.
-    enum class RowKind { Empty, Heading, Result };
-    static RowKind KindOf(const QString& row);
+    // The run's row behind an item, or nothing.
+    const ResultRow* RowAt(int row) const;
 
 private:
     void UpdateDescription();

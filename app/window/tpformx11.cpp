@@ -14,7 +14,7 @@
 #include "app/window/focus_ring.h"
 #include "app/window/result_list.h"
 #include "calculator/calculation.h"
-#include "core/encoding.h"
+#include "app/window/engine_text.h"
 #include "ui_tpformx11.h"
 
 // The engine's names, wherever they are declared.
@@ -34,7 +34,7 @@ struct RunJob {
 
 namespace {
 
-constexpr int WindowFontPixels = 12;
+constexpr int kWindowFontPixels = 12;
 
 // The form description names the family (its substitute where the system lacks it); the height
 // is 12 pixels on every screen, and characters advance by whole pixels as the layout was designed
@@ -43,7 +43,7 @@ constexpr int WindowFontPixels = 12;
 void SetWindowFontHeight(QWidget& window)
 {
     QFont font = window.font();
-    font.setPixelSize(WindowFontPixels);
+    font.setPixelSize(kWindowFontPixels);
     font.setHintingPreference(QFont::PreferFullHinting);
     window.setFont(font);
 }
@@ -52,11 +52,6 @@ void SetWindowFontHeight(QWidget& window)
 void FitLabelsToText(QWidget& panel)
 {
     for (QLabel* label : panel.findChildren<QLabel*>()) label->resize(label->sizeHint().width(), label->height());
-}
-
-QString FromEngineText(const std::string& cp1252)
-{
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
 std::array<FieldEdit*, 8> Fields(const Ui::Tpformx11& form)
@@ -68,18 +63,13 @@ std::array<std::string, 8> FieldTexts(const Ui::Tpformx11& form)
 {
     const std::array<FieldEdit*, 8> fields = Fields(form);
     std::array<std::string, 8> texts;
-    for (std::size_t n = 0; n < fields.size(); ++n) texts[n] = Utf8ToCp1252(fields[n]->text().toStdString());
+    for (std::size_t n = 0; n < fields.size(); ++n) texts[n] = ToEngineText(fields[n]->text());
     return texts;
-}
-
-QString FaultMessage(FaultKind kind)
-{
-    return FromEngineText(FaultText(kind)) + QLatin1Char('.');
 }
 
 void ReportFault(QWidget* window, FaultKind kind)
 {
-    QMessageBox::critical(window, QString::fromLatin1(ApplicationTitle), FaultMessage(kind));
+    QMessageBox::critical(window, QString::fromLatin1(kApplicationTitle), FromEngineText(FaultMessage(kind)));
 }
 
 // What a screen reader hears when a run has ended.
@@ -87,10 +77,10 @@ QString RunAnnouncement(const CalculationResult& result)
 {
     if (result.cancelled) return QStringLiteral("Berechnung abgebrochen; die Liste ist unverändert.");
     if (result.fault && !result.listReplaced)
-        return QStringLiteral("Berechnung abgebrochen: ") + FaultMessage(*result.fault) +
+        return QStringLiteral("Berechnung abgebrochen: ") + FromEngineText(FaultMessage(*result.fault)) +
                QStringLiteral(" Die Liste ist unverändert.");
     QString text = QStringLiteral("Berechnung fertig: %1 Zeilen.").arg(result.rows.size());
-    if (result.fault) text += QStringLiteral(" Abgebrochen: ") + FaultMessage(*result.fault);
+    if (result.fault) text += QStringLiteral(" Abgebrochen: ") + FromEngineText(FaultMessage(*result.fault));
     return text;
 }
 
@@ -99,8 +89,8 @@ bool IsEnterKey(const QKeyEvent& event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
-const QString RunCaption = QStringLiteral("Berechnung");
-const QString CancelCaption = QStringLiteral("Abbrechen");
+const QString kRunCaption = QStringLiteral("Berechnung");
+const QString kCancelCaption = QStringLiteral("Abbrechen");
 
 }  // namespace
 
@@ -159,7 +149,7 @@ void Tpformx11::StartRun()
     runThread_ = QThread::create([job = runJob_] { job->result = RunCalculation(job->session, job->texts, &job->token); });
     // Queued to this thread: the job is read only after its thread has ended.
     connect(runThread_, &QThread::finished, this, &Tpformx11::TakeRunResult, Qt::QueuedConnection);
-    ui->D8->setText(CancelCaption);
+    ui->D8->setText(kCancelCaption);
     cancelKey_->setEnabled(true);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     runThread_->start();
@@ -178,7 +168,7 @@ void Tpformx11::TakeRunResult()
     const std::shared_ptr<RunJob> job = std::move(runJob_);
     QApplication::restoreOverrideCursor();
     cancelKey_->setEnabled(false);
-    ui->D8->setText(RunCaption);
+    ui->D8->setText(kRunCaption);
     session_ = job->session;
     if (closing_) {
         emit RunFinished();

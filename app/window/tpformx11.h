@@ -24,7 +24,7 @@ class QShortcut;
 class QThread;
 
 // The application's title, also the caption of the window and of the fault report.
-inline constexpr char ApplicationTitle[] = "Quaternionen";
+inline constexpr char kApplicationTitle[] = "Quaternionen";
 
 class Tpformx11 : public QWidget {
     Q_OBJECT

@@ -1,6 +1,5 @@
 // The calculation run: reading the fields, the rows of the result list, left-out rows and faults.
-// The full default list is checked character for character through the command line
-// (cli_calc_test.cpp); here the run's record itself is checked.
+// The full default list (tests/data/default-list.txt) is checked here and through the command line.
 #include <gtest/gtest.h>
 
 #include "test_support.h"
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "calculator/calculation.h"
+#include "core/encoding.h"
 
 using namespace quaternionen;
 
@@ -80,7 +80,7 @@ std::array<std::string, 8> Fields(std::array<const char*, 8> texts)
 std::vector<std::string> TextsOf(const CalculationResult& result)
 {
     std::vector<std::string> texts;
-    for (const ResultRow& row : result.rows) texts.push_back(row.text);
+    for (const ResultRow& row : result.rows) texts.push_back(RowText(row));
     return texts;
 }
 
@@ -90,9 +90,9 @@ std::vector<std::string> SectionQ1Labels(const CalculationResult& result)
     std::vector<std::string> labels;
     bool inSection = false;
     for (const ResultRow& row : result.rows) {
-        if (row.text == "Quaternion Q1") { inSection = true; continue; }
-        if (inSection && row.text.empty()) break;
-        if (inSection) labels.push_back(row.text.substr(0, row.text.find('\t')));
+        if (row.kind == RowKind::Heading && row.label == "Quaternion Q1") { inSection = true; continue; }
+        if (inSection && row.kind == RowKind::Empty) break;
+        if (inSection) labels.push_back(row.label);
     }
     return labels;
 }
@@ -101,8 +101,8 @@ std::vector<std::string> SectionQ1Labels(const CalculationResult& result)
 std::vector<std::string> PairLabels(const CalculationResult& result)
 {
     std::vector<std::string> labels;
-    for (std::size_t n = 4; n < result.rows.size() && !result.rows[n].text.empty(); ++n)
-        labels.push_back(result.rows[n].text.substr(0, result.rows[n].text.find('\t')));
+    for (std::size_t n = 4; n < result.rows.size() && result.rows[n].kind != RowKind::Empty; ++n)
+        labels.push_back(result.rows[n].label);
     return labels;
 }
 
@@ -112,15 +112,20 @@ TEST(CalculationRun, DefaultFieldsGiveTheFullList)
     EXPECT_TRUE(result.listReplaced);
     EXPECT_FALSE(result.fault);
     ASSERT_EQ(result.rows.size(), 39u);
-    EXPECT_EQ(result.rows[0].text, "");
-    EXPECT_FALSE(result.rows[0].hasValue);
-    EXPECT_EQ(result.rows[1].text, "Quaternion 1\t1 -2 \xB7i -1 \xB7j +4 \xB7k");
+    const std::vector<std::string> expected = ReadDefaultList();
+    ASSERT_EQ(expected.size(), 39u);
+    for (std::size_t n = 0; n < expected.size(); ++n)
+        EXPECT_EQ(Cp1252ToUtf8(RowText(result.rows[n])), expected[n]) << "row " << n + 1;
+    EXPECT_EQ(RowText(result.rows[0]), "");
+    EXPECT_EQ(result.rows[0].kind, RowKind::Empty);
+    EXPECT_EQ(RowText(result.rows[1]), "Quaternion 1\t1 -2 \xB7i -1 \xB7j +4 \xB7k");
     // Q1·conj(Q2)/|Q2|² = (6 - 10i - 8j + 8k)/12 and Q2·conj(Q1)/|Q1|² = (6 + 10i + 8j - 8k)/22.
-    EXPECT_EQ(result.rows[9].text, "Quotient Q1/Q2\t0,5 -0,8333 \xB7i -0,6667 \xB7j +0,6667 \xB7k");
-    EXPECT_EQ(result.rows[10].text, "Quotient Q2/Q1\t0,2727 +0,4545 \xB7i +0,3636 \xB7j -0,3636 \xB7k");
-    EXPECT_EQ(result.rows[14].text, "Quaternion Q1");
-    EXPECT_FALSE(result.rows[14].hasValue);
-    EXPECT_EQ(result.rows[27].text, "Quaternion Q2");
+    EXPECT_EQ(RowText(result.rows[9]), "Quotient Q1/Q2\t0,5 -0,8333 \xB7i -0,6667 \xB7j +0,6667 \xB7k");
+    EXPECT_EQ(RowText(result.rows[10]), "Quotient Q2/Q1\t0,2727 +0,4545 \xB7i +0,3636 \xB7j -0,3636 \xB7k");
+    EXPECT_EQ(RowText(result.rows[14]), "Quaternion Q1");
+    EXPECT_EQ(result.rows[14].kind, RowKind::Heading);
+    EXPECT_EQ(result.rows[14].label, "Quaternion Q1");
+    EXPECT_EQ(RowText(result.rows[27]), "Quaternion Q2");
 }
 
 TEST(CalculationRun, ResultRowsCarryTheirValues)
@@ -128,22 +133,22 @@ TEST(CalculationRun, ResultRowsCarryTheirValues)
     const CalculationResult result = RunFresh(DefaultFieldTexts());
     ASSERT_EQ(result.rows.size(), 39u);
     const ResultRow& q1 = result.rows[1];
-    ASSERT_TRUE(q1.hasValue);
+    ASSERT_EQ(q1.kind, RowKind::Result);
     EXPECT_EQ(q1.value.a, 1);
     EXPECT_EQ(q1.value.b, -2);
     EXPECT_EQ(q1.value.c, -1);
     EXPECT_EQ(q1.value.d, 4);
     // i·j = k in the product of the inputs' unit parts: Q1·Q2 = -2i + 2j + 16k, exactly.
     const ResultRow& product = result.rows[7];
-    ASSERT_TRUE(product.hasValue);
+    ASSERT_EQ(product.kind, RowKind::Result);
     EXPECT_EQ(product.value.a, 0);
     EXPECT_EQ(product.value.b, -2);
     EXPECT_EQ(product.value.c, 2);
     EXPECT_EQ(product.value.d, 16);
     // The absolute value of Q1 is the square root of 22, a real row.
     const ResultRow& absolute = result.rows[15];
-    ASSERT_EQ(absolute.text, "Betrag\t4,6904");
-    ASSERT_TRUE(absolute.hasValue);
+    ASSERT_EQ(RowText(absolute), "Betrag\t4,6904");
+    ASSERT_EQ(absolute.kind, RowKind::Result);
     EXPECT_EQ(absolute.value.a, std::sqrt(22.0));
     EXPECT_EQ(absolute.value.b, 0);
     EXPECT_EQ(absolute.value.c, 0);
@@ -176,7 +181,7 @@ TEST_P(CalculationRunCase, GivesTheRowsAndTheFault)
     EXPECT_TRUE(result.listReplaced);
     EXPECT_EQ(result.fault, c.fault);
     ASSERT_EQ(result.rows.size(), c.rowCount);
-    for (const auto& [number, text] : c.rows) EXPECT_EQ(result.rows[number - 1].text, text) << "row " << number;
+    for (const auto& [number, text] : c.rows) EXPECT_EQ(RowText(result.rows[number - 1]), text) << "row " << number;
     const std::vector<std::string> labels = SectionQ1Labels(result);
     for (const std::string& missing : c.missingInSectionQ1)
         EXPECT_EQ(std::count(labels.begin(), labels.end(), missing), 0) << missing;
@@ -295,7 +300,7 @@ TEST(CalculationRun, PCarriesOverFromFieldToFieldAndRunToRun)
     const CalculationResult first = RunCalculation(session, fields);
     ASSERT_GE(first.rows.size(), 2u);
     EXPECT_EQ(first.rows[1].value.b, 5);
-    EXPECT_EQ(session.P, 5);
+    EXPECT_EQ(session.p, 5);
     fields[0] = "p+1";
     const CalculationResult second = RunCalculation(session, fields);
     EXPECT_EQ(second.rows[1].value.a, 6);
@@ -314,7 +319,7 @@ TEST(CalculationRun, ACancelEndsTheRunWithoutRowsAndTheSessionKeepsWhatItTook)
     EXPECT_FALSE(result.listReplaced);
     EXPECT_TRUE(result.rows.empty());
     EXPECT_FALSE(result.fault);
-    EXPECT_EQ(session.P, 7);
+    EXPECT_EQ(session.p, 7);
 }
 
 TEST(ReadField, GivesTheCodeAndPositionAsTyped)
@@ -331,8 +336,9 @@ TEST(ReadField, GivesTheCodeAndPositionAsTyped)
 
 TEST(RawRowText, ResultRowsShowEveryDigitOtherRowsTheirText)
 {
-    ResultRow result{"Summe Q1+Q2\t4 -1 \xB7i", true, Quaternion{4, -1, 0.1, -0.0}};
+    const ResultRow result{RowKind::Result, "Summe Q1+Q2", "4 -1 \xB7i", Quaternion{4, -1, 0.1, -0.0}};
+    EXPECT_EQ(RowText(result), "Summe Q1+Q2\t4 -1 \xB7i");
     EXPECT_EQ(RawRowText(result), "Summe Q1+Q2\t4 -1 0.1 -0");
-    EXPECT_EQ(RawRowText(ResultRow{"Quaternion 1", false, {}}), "Quaternion 1");
+    EXPECT_EQ(RawRowText(ResultRow{RowKind::Heading, "Quaternion 1", {}, {}}), "Quaternion 1");
     EXPECT_EQ(RawRowText(ResultRow{}), "");
 }

@@ -19,15 +19,15 @@ const std::array<std::string, 8> kFields = {"1;3", "P*2", "MCARLO(100)", "LN(0-1
 std::vector<std::string> RowTexts(const CalculationResult& result)
 {
     std::vector<std::string> texts;
-    for (const ResultRow& row : result.rows) texts.push_back(row.text);
+    for (const ResultRow& row : result.rows) texts.push_back(RowText(row));
     return texts;
 }
 
 TEST(Concurrency, RunsOnCopiesOfOneSessionAgreeWithARunAlone)
 {
     Session shared;
-    shared.P = 5;
-    shared.RandomState = 777;
+    shared.p = 5;
+    shared.randomState = 777;
     Session alone = shared;
     const std::vector<std::string> expected = RowTexts(RunCalculation(alone, kFields));
 
@@ -48,11 +48,11 @@ TEST(Concurrency, RunsOnCopiesOfOneSessionAgreeWithARunAlone)
     for (std::thread& thread : threads) thread.join();
     for (int t = 0; t < kThreads; ++t) {
         EXPECT_EQ(results[t], expected) << "thread " << t;
-        EXPECT_EQ(finalSessions[t].P, alone.P);
-        EXPECT_EQ(finalSessions[t].RandomState, alone.RandomState);
+        EXPECT_EQ(finalSessions[t].p, alone.p);
+        EXPECT_EQ(finalSessions[t].randomState, alone.randomState);
     }
-    EXPECT_EQ(shared.P, 5);
-    EXPECT_EQ(shared.RandomState, 777u);
+    EXPECT_EQ(shared.p, 5);
+    EXPECT_EQ(shared.randomState, 777u);
 }
 
 TEST(Concurrency, ACancelFromAnotherThreadStopsALongRun)

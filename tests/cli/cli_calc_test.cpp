@@ -23,49 +23,8 @@ std::string LineOf(const std::string& out, const std::string& label)
     return "";
 }
 
-// The list of the window's default fields, Q1 = 1 - 2i - j + 4k and Q2 = 3 + i - j + k. The values
-// come from an independent computation with quaternions as 2×2 complex matrices.
-const std::vector<std::string> kDefaultList = {
-    "",
-    "Quaternion 1\t1 -2 ·i -1 ·j +4 ·k",
-    "Quaternion 2\t3 +1 ·i -1 ·j +1 ·k",
-    "",
-    "Summe Q1+Q2\t4 -1 ·i -2 ·j +5 ·k",
-    "Differenz Q1-Q2\t-2 -3 ·i +3 ·k",
-    "Differenz Q2-Q1\t2 +3 ·i -3 ·k",
-    "Produkt Q1·Q2\t-2 ·i +2 ·j +16 ·k",
-    "Produkt Q2·Q1\t-8 ·i -10 ·j +10 ·k",
-    "Quotient Q1/Q2\t0,5 -0,8333 ·i -0,6667 ·j +0,6667 ·k",
-    "Quotient Q2/Q1\t0,2727 +0,4545 ·i +0,3636 ·j -0,3636 ·k",
-    "Potenz Q1^Q2\t41,3804 -1,0402 ·i +1,0402 ·j -9,4618 ·k",
-    "Potenz Q2^Q1\t1,398 -0,0218 ·i -0,0237 ·j +0,0308 ·k",
-    "",
-    "Quaternion Q1",
-    "Betrag\t4,6904",
-    "Quadrat\t-20 -4 ·i -2 ·j +8 ·k",
-    "Quadratwurzel\t1,6868 -0,5928 ·i -0,2964 ·j +1,1857 ·k",
-    "Potenz e^Q\t-0,3519 +1,1764 ·i +0,5882 ·j -2,3527 ·k",
-    "Logarithmus ln Q\t1,5455 -0,5918 ·i -0,2959 ·j +1,1836 ·k",
-    "Sinus\t41,1379 -11,5257 ·i -5,7629 ·j +23,0515 ·k",
-    "Kosinus\t26,4143 +17,9503 ·i +8,9751 ·j -35,9006 ·k",
-    "Tangens\t0,0002 -0,4365 ·i -0,2182 ·j +0,8729 ·k",
-    "Sinus hyperbolicus\t-0,1521 +0,6678 ·i +0,3339 ·j -1,3356 ·k",
-    "Kosinus hyperbolicus\t-0,1998 +0,5086 ·i +0,2543 ·j -1,0172 ·k",
-    "Tangens hyperbolicus\t1,2973 -0,0401 ·i -0,02 ·j +0,0802 ·k",
-    "",
-    "Quaternion Q2",
-    "Betrag\t3,4641",
-    "Quadrat\t6 +6 ·i -6 ·j +6 ·k",
-    "Quadratwurzel\t1,7978 +0,2781 ·i -0,2781 ·j +0,2781 ·k",
-    "Potenz e^Q\t-3,2249 +11,4459 ·i -11,4459 ·j +11,4459 ·k",
-    "Logarithmus ln Q\t1,2425 +0,3023 ·i -0,3023 ·j +0,3023 ·k",
-    "Sinus\t0,4113 -1,5648 ·i +1,5648 ·j -1,5648 ·k",
-    "Kosinus\t-2,8854 -0,2231 ·i +0,2231 ·j -0,2231 ·k",
-    "Tangens\t-0,0165 +0,5436 ·i -0,5436 ·j +0,5436 ·k",
-    "Sinus hyperbolicus\t-1,6084 +5,7372 ·i -5,7372 ·j +5,7372 ·k",
-    "Kosinus hyperbolicus\t-1,6164 +5,7088 ·i -5,7088 ·j +5,7088 ·k",
-    "Tangens hyperbolicus\t1,0047 -0,0009 ·i +0,0009 ·j -0,0009 ·k",
-};
+// The list of the window's default fields (tests/data/default-list.txt).
+const std::vector<std::string> kDefaultList = ReadDefaultList();
 
 TEST(CliCalculation, DefaultFieldsPrintTheDefaultList)
 {

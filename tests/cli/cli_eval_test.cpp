@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli_runner.h"
+#include "test_support.h"
 
 namespace {
 
@@ -289,6 +290,6 @@ TEST_P(CliEvalUsage, ExitsWithStatusTwoAndAMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(CliEvalUsageCases, CliEvalUsage, testing::ValuesIn(kUsageCases),
-                         [](const testing::TestParamInfo<UsageCase>& param) { return param.param.name; });
+                         NameField());
 
 }  // namespace

@@ -39,8 +39,7 @@ std::vector<std::string> Split(const std::string& text, char separator)
 
 void ExpectSameBits(double actual, double expected, const std::string& where)
 {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
-        << where << ": " << actual << " vs " << expected;
+    EXPECT_TRUE(SameBits(actual, expected)) << where << ": " << actual << " vs " << expected;
 }
 
 std::vector<std::string> With(std::vector<std::string> args, const std::string& option)

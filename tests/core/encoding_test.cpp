@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "bytewise_encoding.h"
 #include "core/encoding.h"
 #include "test_support.h"
 
@@ -35,7 +36,7 @@ std::string Utf8Of(char32_t cp)
 
 void ExpectSameAsBytewise(const std::string& utf8)
 {
-    const std::string expected = Utf8ToCp1252Bytewise(utf8);
+    const std::string expected = bytewise::Utf8ToCp1252(utf8);
     EXPECT_EQ(Utf8ToCp1252(utf8), expected);
     std::string storage = "left over from an earlier text";
     EXPECT_EQ(Utf8ToCp1252(utf8, storage), expected);
@@ -53,7 +54,7 @@ TEST_P(Utf8ToCp1252Conversion, GivesTheChartsBytes)
 {
     const ConversionCase& c = GetParam();
     EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252);
-    EXPECT_EQ(Utf8ToCp1252Bytewise(c.utf8), c.cp1252);
+    EXPECT_EQ(bytewise::Utf8ToCp1252(c.utf8), c.cp1252);
     std::string storage;
     EXPECT_EQ(Utf8ToCp1252(c.utf8, storage), c.cp1252);
 }
@@ -95,7 +96,7 @@ TEST(Utf8ToCp1252Batch, EveryCodePointAtEveryOffsetMatchesTheBytewiseConversion)
         if (cp >= 0xD800 && cp <= 0xDFFF) continue;
         const std::size_t offset = cp % 9;
         const std::string text = std::string(offset, '1') + Utf8Of(cp) + std::string(8 - offset, '2');
-        const std::string expected = Utf8ToCp1252Bytewise(text);
+        const std::string expected = bytewise::Utf8ToCp1252(text);
         std::string storage;
         if (Utf8ToCp1252(text) != expected || Utf8ToCp1252(text, storage) != expected) {
             ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(cp);
@@ -128,7 +129,7 @@ TEST(Cp1252ToUtf8Batch, EveryByteAtEveryOffsetMatchesTheBytewiseConversion)
     for (int byte = 0; byte < 256; ++byte) {
         for (std::size_t offset = 0; offset < 17; ++offset) {
             const std::string text = std::string(offset, 'a') + static_cast<char>(byte) + std::string(16 - offset, 'b');
-            ASSERT_EQ(Cp1252ToUtf8(text), Cp1252ToUtf8Bytewise(text)) << byte << " at " << offset;
+            ASSERT_EQ(Cp1252ToUtf8(text), bytewise::Cp1252ToUtf8(text)) << byte << " at " << offset;
         }
     }
     std::string appended = "Fault: ";

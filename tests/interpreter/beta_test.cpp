@@ -35,7 +35,7 @@ TEST_P(BetaBuiltin, CombinesThreeGammaValues)
 {
     const BetaCase& c = GetParam();
     Session session;
-    session.P = c.p;
+    session.p = c.p;
     const Evaluation r = EvaluateExpression(session, c.expression, 1.0);
     if (c.tolerance == 0) {
         EXPECT_EQ(r.value, c.expected);
@@ -46,6 +46,6 @@ TEST_P(BetaBuiltin, CombinesThreeGammaValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BetaBuiltin, testing::ValuesIn(kBetaCases),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 }  // namespace

@@ -48,7 +48,7 @@ class BuiltinComputation : public BuiltinComputationState,
 TEST_P(BuiltinComputation, GivesTheValueAndCode)
 {
     const ComputationCase& c = GetParam();
-    session.P = c.p;
+    session.p = c.p;
     ctx.error = kEvalOk;
     const double value = c.compute(ctx, c.x);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.value))
@@ -90,7 +90,7 @@ const ComputationCase kPowersAndRoots[] = {
     {"PowerOfNegativeP", BuiltinPowerOfP, 2, -2, 0, kEvalArithmetic},
     {"PowerOfPUnderflows", BuiltinPowerOfP, -2000, 2, 0, kEvalOk},
     {"PowerOfOne", BuiltinPowerOfP, 1e300, 1, 1, kEvalOk},
-    // With session.P = 0 the power is 0^x, without the logarithm of 0.
+    // With session.p = 0 the power is 0^x, without the logarithm of 0.
     {"PowerOfPZeroToPositive", BuiltinPowerOfP, 2, 0, 0, kEvalOk},
     {"PowerOfPZeroToTiny", BuiltinPowerOfP, 0x1p-1074, 0, 0, kEvalOk},
     {"PowerOfPZeroToZero", BuiltinPowerOfP, 0, 0, 1, kEvalOk},
@@ -295,7 +295,7 @@ class BuiltinComputationFault : public BuiltinComputationState,
 TEST_P(BuiltinComputationFault, RaisesTheFault)
 {
     const FaultCase& c = GetParam();
-    session.P = c.p;
+    session.p = c.p;
     try {
         c.compute(ctx, c.x);
         ADD_FAILURE() << "no fault";
@@ -311,9 +311,7 @@ const FaultCase kFaults[] = {
     {"McarloFarBelowTheIntegerRange", BuiltinRandom, -1e19, 0, FaultKind::InvalidOperation},
 };
 INSTANTIATE_TEST_SUITE_P(Unguarded, BuiltinComputationFault, ::testing::ValuesIn(kFaults),
-                         [](const ::testing::TestParamInfo<FaultCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         NameField());
 
 TEST_F(BuiltinComputationState, SignIntAndHeavisideKeepAnEarlierCode)
 {
@@ -343,7 +341,7 @@ TEST_F(BuiltinComputationState, GsummeNearZeroStaysDefined)
 
 TEST_F(BuiltinComputationState, UserFunctionEvaluatesItsSlotWithTheArgumentAsX)
 {
-    session.UserFunctionTexts[4] = "X*X+1";
+    session.userFunctionTexts[4] = "X*X+1";
     ctx.error = kEvalArithmetic;
     EXPECT_EQ(BuiltinUserFunction(ctx, 5, 3), 10);
     EXPECT_EQ(ctx.error, kEvalArithmetic);  // the nested evaluation keeps the earlier code
@@ -354,11 +352,11 @@ TEST_F(BuiltinComputationState, UserFunctionEvaluatesItsSlotWithTheArgumentAsX)
 // The generator's sequence from a zero state.
 TEST_F(BuiltinComputationState, RealDrawsFromAZeroState)
 {
-    session.RandomState = 0;
+    session.randomState = 0;
     EXPECT_EQ(BuiltinRandom(ctx, 0), 2.3283064365386963e-10);
     EXPECT_EQ(BuiltinRandom(ctx, 0), 0.031379939522594213);
     EXPECT_EQ(BuiltinRandom(ctx, 0), 0.8610484672244638);
-    EXPECT_EQ(session.RandomState, 3698175007u);
+    EXPECT_EQ(session.randomState, 3698175007u);
 }
 
 struct DrawCase {
@@ -386,20 +384,18 @@ class BuiltinRandomDraw : public BuiltinComputationState,
 TEST_P(BuiltinRandomDraw, FollowsTheSequence)
 {
     const DrawCase& c = GetParam();
-    session.RandomState = 0;
+    session.randomState = 0;
     for (double expected : c.draws) EXPECT_EQ(BuiltinRandom(ctx, c.x), expected);
-    EXPECT_EQ(session.RandomState, 1172187917u);  // five steps, whatever the range
+    EXPECT_EQ(session.randomState, 1172187917u);  // five steps, whatever the range
 }
 INSTANTIATE_TEST_SUITE_P(FromZeroState, BuiltinRandomDraw, ::testing::ValuesIn(kIntegerDraws),
-                         [](const ::testing::TestParamInfo<DrawCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         NameField());
 
 TEST_F(BuiltinComputationState, AFaultingDrawLeavesTheStateAlone)
 {
-    session.RandomState = 12345;
+    session.randomState = 12345;
     EXPECT_THROW(BuiltinRandom(ctx, 1e19), FloatFault);
-    EXPECT_EQ(session.RandomState, 12345u);
+    EXPECT_EQ(session.randomState, 12345u);
 }
 
 }  // namespace

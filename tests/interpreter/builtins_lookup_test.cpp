@@ -3,6 +3,7 @@
 
 #include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
+#include "test_support.h"
 
 using namespace quaternionen;
 
@@ -31,14 +32,14 @@ TEST_P(BuiltinLookup, ReadsTheNameUpToTheBracket)
     Session session;
     EvalContext ctx{session};
     ParserState state;
-    state.Ctx = &ctx;
-    state.Text = c.text;
-    state.Length = static_cast<std::int32_t>(state.Text.size());
-    state.Pos = c.pos;
+    state.ctx = &ctx;
+    state.text = c.text;
+    state.length = static_cast<std::int32_t>(state.text.size());
+    state.pos = c.pos;
     const FunctionCode code = LookupBuiltin(state);
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(BeginsName(code), c.selects);
-    EXPECT_EQ(state.Pos, c.posAfter);
+    EXPECT_EQ(state.pos, c.posAfter);
     EXPECT_EQ(ctx.error, c.error);
 }
 
@@ -68,9 +69,7 @@ const LookupCase kLookups[] = {
     {"NoBracketInALongText", "1+COSHCOSH", 3, kNoFunction, false, 12, kEvalSyntax},
 };
 INSTANTIATE_TEST_SUITE_P(Names, BuiltinLookup, ::testing::ValuesIn(kLookups),
-                         [](const ::testing::TestParamInfo<LookupCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         NameField());
 
 // A zero byte is part of the name, not its end: "SIN" followed by it is no name.
 TEST(BuiltinLookupZeroByte, BelongsToTheName)
@@ -79,11 +78,11 @@ TEST(BuiltinLookupZeroByte, BelongsToTheName)
         Session session;
         EvalContext ctx{session};
         ParserState state;
-        state.Ctx = &ctx;
-        state.Text = text;
-        state.Length = static_cast<std::int32_t>(text.size());
+        state.ctx = &ctx;
+        state.text = text;
+        state.length = static_cast<std::int32_t>(text.size());
         EXPECT_EQ(LookupBuiltin(state), kNoFunction) << text.size();
-        EXPECT_EQ(state.Pos, 6);
+        EXPECT_EQ(state.pos, 6);
         EXPECT_EQ(ctx.error, kEvalSyntax);
     }
 }

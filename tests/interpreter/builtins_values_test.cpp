@@ -318,9 +318,7 @@ const ApproximateCase kSpecial[] = {
     {"DiSelectsDigamma", "DI(1)", -0.57721566490153286061, 1e-7, "0"},  // minus Euler's constant
 };
 INSTANTIATE_TEST_SUITE_P(Special, BuiltinsAsTypedApproximate, ::testing::ValuesIn(kSpecial),
-                         [](const ::testing::TestParamInfo<ApproximateCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         NameField());
 
 // A built-in call opens a nested expression like a bracket does, so a deep chain of calls meets
 // the nesting bound instead of exhausting the stack.

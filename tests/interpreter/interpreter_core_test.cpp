@@ -5,18 +5,13 @@
 #include <string>
 
 #include "core/runtime.h"
-#include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
 #include "eval_lines.h"
+#include "test_support.h"
 
 using namespace quaternionen;
 
 namespace {
-
-bool SameBits(double x, double y)
-{
-    return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
-}
 
 std::string Repeat(const std::string& piece, int times)
 {
@@ -76,7 +71,7 @@ TEST_P(NumberTokens, ConvertToTheNearestDouble)
 }
 
 INSTANTIATE_TEST_SUITE_P(EvaluateExpressionTokens, NumberTokens, testing::ValuesIn(kTokenCases),
-                         [](const testing::TestParamInfo<TokenCase>& param) { return param.param.name; });
+                         NameField());
 
 struct NestingCase {
     const char* name;
@@ -108,16 +103,16 @@ TEST_P(NestingBound, GivesZeroWithSyntaxCodeBeyondIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(EvaluateExpressionNesting, NestingBound, testing::ValuesIn(kNestingCases),
-                         [](const testing::TestParamInfo<NestingCase>& param) { return param.param.name; });
+                         NameField());
 
 TEST(EvaluateExpressionNestingEffects, TooDeepTextEvaluatesNothingBehindTheBound)
 {
     Session session;
-    session.P = 3;
+    session.p = 3;
     const Evaluation result = EvaluateExpression(session, Nested("(", ")", 1000) + "+0;5", 1);
     EXPECT_EQ(result.value, 0);
     EXPECT_EQ(result.code, kEvalSyntax);
-    EXPECT_EQ(session.P, 3);
+    EXPECT_EQ(session.p, 3);
 }
 
 TEST(EvaluateExpressionFaults, KeepWhatWasDoneBeforeTheFault)
@@ -130,7 +125,7 @@ TEST(EvaluateExpressionFaults, KeepWhatWasDoneBeforeTheFault)
     } catch (const FloatFault& fault) {
         EXPECT_EQ(fault.kind, FaultKind::Overflow);
     }
-    EXPECT_EQ(session.P, 9);
+    EXPECT_EQ(session.p, 9);
     EXPECT_EQ(EvaluateExpression(session, "P+1", 1).value, 10);
 }
 
@@ -145,39 +140,46 @@ TEST(EvaluateExpressionFaults, NumberBeyondTheDoubleRangeIsAnOverflow)
     }
 }
 
-TEST(ParseExpressionEntry, StopsBehindTheClosingBracketForTheBuiltins)
+// A built-in's argument is a whole expression that ends at its ")": inside it every operator
+// climbs, whatever binds the call from outside, and behind it the outer climb goes on.
+struct ArgumentCase {
+    const char* name;
+    const char* text;
+    double expected;
+};
+
+const ArgumentCase kArgumentCases[] = {
+    {"ArgumentInsideAProduct", "ABS(1+2*3)*4", 28},
+    {"ArgumentRightOfAProduct", "4*ABS(1+2*3)", 28},
+    {"ArgumentRightOfAPower", "2^ABS(1+2)*3", 24},
+    {"ArgumentRightOfASumBeforeAPower", "1+ABS(0-2)^2", 5},
+    {"NestedArgumentsInsidePowers", "2^ABS(1+ABS(2^2*2)-6)^2", 64},
+};
+
+class BuiltinArguments : public testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(BuiltinArguments, AreWholeExpressionsEndedByTheirBracket)
 {
-    // The state a built-in call leaves behind "ABS(": the argument runs to the ")".
-    Session session;
-    EvalContext ctx{session};
-    ParserState state;
-    state.Ctx = &ctx;
-    state.Text = "ABS(1+2*3)*4";
-    state.Length = static_cast<std::int32_t>(state.Text.size());
-    state.Pos = 5;
-    state.Level = 2;  // called from inside a product; the argument's value does not depend on it
-    state.PendingOp = '*';
-    EXPECT_EQ(ParseExpression(state), 7);
-    EXPECT_EQ(state.Pos, 11);
-    EXPECT_EQ(state.Op, ')');
-    EXPECT_EQ(state.OpPrec, 0);
-    EXPECT_EQ(state.Level, 2);
-    EXPECT_EQ(state.PendingOp, '*');
-    EXPECT_EQ(ctx.error, kEvalOk);
-    EXPECT_EQ(ctx.depth, 0);
+    const ArgumentCase& c = GetParam();
+    const Evaluation result = EvaluateAlone(c.text);
+    EXPECT_EQ(result.value, c.expected);
+    EXPECT_EQ(result.code, kEvalOk);
+    EXPECT_EQ(result.position, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EvaluateExpressionArguments, BuiltinArguments, testing::ValuesIn(kArgumentCases), NameField());
 
 // A user function's text is a whole text of its own: a closing bracket ending it is a syntax
 // error of that evaluation, whose code the calling text then sees.
 TEST(EvaluateExpressionOuterBracket, EndsAUserFunctionsTextWithASyntaxError)
 {
     Session session;
-    session.UserFunctionTexts[0] = "X*2)+100";
+    session.userFunctionTexts[0] = "X*2)+100";
     const Evaluation stray = EvaluateExpression(session, "F1(3)+1", 1);
     EXPECT_EQ(stray.value, 7);
     EXPECT_EQ(stray.code, kEvalSyntax);
     EXPECT_EQ(stray.position, 1);  // the error counts at the call
-    session.UserFunctionTexts[0] = "(X*2)";
+    session.userFunctionTexts[0] = "(X*2)";
     const Evaluation closed = EvaluateExpression(session, "F1(3)+1", 1);
     EXPECT_EQ(closed.value, 7);
     EXPECT_EQ(closed.code, kEvalOk);
@@ -227,6 +229,6 @@ TEST_P(TextEnd, IsNoCharacterOfTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(EvaluateExpressionTextEnd, TextEnd, testing::ValuesIn(kTextEndCases),
-                         [](const testing::TestParamInfo<TextEndCase>& param) { return std::string(param.param.name); });
+                         NameField());
 
 }  // namespace

@@ -137,10 +137,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, PreprocessingInOnePass, testing::ValuesIn(kPrepr
 // The code of a name is where it first occurs in the list, exactly as a substring search finds it.
 TEST(BuiltinNameSearch, AgreesWithTheSubstringSearchForEveryPieceOfTheList)
 {
-    for (std::size_t start = 0; start < BuiltinNames.size(); ++start) {
-        for (std::size_t length = 1; start + length <= BuiltinNames.size(); ++length) {
-            const std::string_view name = BuiltinNames.substr(start, length);
-            ASSERT_EQ(PositionOfName(name), static_cast<FunctionCode>(BuiltinNames.find(name)) + 1) << name;
+    for (std::size_t start = 0; start < kBuiltinNames.size(); ++start) {
+        for (std::size_t length = 1; start + length <= kBuiltinNames.size(); ++length) {
+            const std::string_view name = kBuiltinNames.substr(start, length);
+            ASSERT_EQ(PositionOfName(name), static_cast<FunctionCode>(kBuiltinNames.find(name)) + 1) << name;
         }
     }
 }
@@ -150,8 +150,8 @@ TEST(BuiltinNameSearch, FindsNothingForNamesNotInTheList)
     for (const std::string_view name : {"SINX", "A+SIN", "Y", "QS", "ARCCSCX", "(", "9", "SIN(", "\xC9"}) {
         EXPECT_EQ(PositionOfName(name), kNoFunction) << name;
     }
-    EXPECT_EQ(PositionOfName(std::string(BuiltinNames) + "X"), kNoFunction);
-    EXPECT_EQ(PositionOfName(BuiltinNames), 1);
+    EXPECT_EQ(PositionOfName(std::string(kBuiltinNames) + "X"), kNoFunction);
+    EXPECT_EQ(PositionOfName(kBuiltinNames), 1);
 }
 
 struct WholePowerCase {

@@ -7,18 +7,14 @@
 #include <vector>
 
 #include "core/runtime.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/grammar.h"
+#include "test_support.h"
 
 using namespace quaternionen;
 
 namespace {
 
 constexpr char kDot = '\xB7';
-
-bool SameBits(double x, double y)
-{
-    return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
-}
 
 struct OperatorCase {
     const char* name;
@@ -27,7 +23,7 @@ struct OperatorCase {
     double b;
     double expected;  // compared bit for bit, so the sign of a zero counts
     std::uint8_t code;
-    std::uint8_t codeBefore = kEvalOk;  // what EvalError holds from earlier in the evaluation
+    EvalErrorCode codeBefore = kEvalOk;  // the running code from earlier in the evaluation
 };
 
 // Values worked out by hand from the operator definitions; exact binary inputs throughout.
@@ -151,17 +147,17 @@ TEST_P(OperatorTable, GivesTheExactValueAndCode)
 }
 
 INSTANTIATE_TEST_SUITE_P(ApplyOperatorCases, OperatorTable, testing::ValuesIn(kOperatorCases),
-                         [](const testing::TestParamInfo<OperatorCase>& param) { return param.param.name; });
+                         NameField());
 
 TEST(ApplyOperatorSecondOperand, AssignsPAndNothingElse)
 {
     Session session;
     EvalContext ctx{session};
     EXPECT_EQ(ApplyOperator(ctx, ';', 1, 2), 1);
-    EXPECT_EQ(session.P, 2);
+    EXPECT_EQ(session.p, 2);
     EXPECT_EQ(ctx.error, kEvalOk);
     ApplyOperator(ctx, '+', 5, 6);
-    EXPECT_EQ(session.P, 2);
+    EXPECT_EQ(session.p, 2);
 }
 
 struct FaultCase {
@@ -208,7 +204,7 @@ TEST_P(OperatorFaults, RaiseTheirFault)
 }
 
 INSTANTIATE_TEST_SUITE_P(ApplyOperatorFaultCases, OperatorFaults, testing::ValuesIn(kFaultCases),
-                         [](const testing::TestParamInfo<FaultCase>& param) { return param.param.name; });
+                         NameField());
 
 // The binomial coefficient exactly as it is defined: b = 0 gives 1, a b below 0 or with a
 // fraction fails, a b above 2^24 is refused, and otherwise the loop runs round by round.

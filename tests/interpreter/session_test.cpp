@@ -23,11 +23,11 @@ TEST(Session, ACopyEvaluatesWithoutTouchingTheOriginal)
     Session copy = original;
     EXPECT_EQ(EvaluateExpression(copy, "P;5", 1).value, 2);
     EvaluateExpression(copy, "MCARLO(6)", 1);
-    EXPECT_EQ(copy.P, 5);
-    EXPECT_NE(copy.RandomState, before.RandomState);
+    EXPECT_EQ(copy.p, 5);
+    EXPECT_NE(copy.randomState, before.randomState);
 
-    EXPECT_EQ(original.P, 2);
-    EXPECT_EQ(original.RandomState, before.RandomState);
+    EXPECT_EQ(original.p, 2);
+    EXPECT_EQ(original.randomState, before.randomState);
     // The original's next draw is the one it would have made without the copy.
     Session replay = before;
     EXPECT_EQ(EvaluateExpression(original, "MCARLO(0)", 1).value, EvaluateExpression(replay, "MCARLO(0)", 1).value);
@@ -96,7 +96,7 @@ TEST(ReadsSession, WhenTheValueDependsOnPOrTheRandomState)
 TEST(Nesting, AUserFunctionCallingItselfMeetsTheBound)
 {
     Session session;
-    session.UserFunctionTexts[0] = "F1(X)+1";
+    session.userFunctionTexts[0] = "F1(X)+1";
     const Evaluation result = EvaluateExpression(session, "F1(1)", 1);
     EXPECT_EQ(result.value, 0);
     EXPECT_EQ(result.code, kEvalSyntax);
@@ -105,8 +105,8 @@ TEST(Nesting, AUserFunctionCallingItselfMeetsTheBound)
 TEST(Nesting, AUserFunctionSeesItsArgumentAsX)
 {
     Session session;
-    session.UserFunctionTexts[1] = "X*X+P";
-    session.P = 1;
+    session.userFunctionTexts[1] = "X*X+P";
+    session.p = 1;
     EXPECT_EQ(EvaluateExpression(session, "F2(3)", 1).value, 10);
 }
 

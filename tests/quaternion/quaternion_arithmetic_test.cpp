@@ -4,7 +4,6 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -22,11 +21,6 @@ using namespace quaternionen;
 
 
 namespace {
-
-bool SameBits(const Quaternion& x, const Quaternion& y)
-{
-    return std::memcmp(&x, &y, sizeof(Quaternion)) == 0;
-}
 
 #define EXPECT_QUAT_EQ(actual, expected)                                                          \
     do {                                                                                          \
@@ -56,13 +50,8 @@ double Norm(const Quaternion& q)
 
 // --- exact results of the algebra ------------------------------------------------------------
 
-using BinaryOperation = void (*)(const Quaternion&, const Quaternion&, Quaternion&);
-
-// The quotient of the table's cases, which are all defined.
-void DefinedQuotient(const Quaternion& x, const Quaternion& y, Quaternion& r)
-{
-    EXPECT_TRUE(QuatDiv(x, y, r)) << "the quotient is defined";
-}
+// The operations of the table, the quotient among them; every case of the table is defined.
+using BinaryOperation = std::function<std::optional<Quaternion>(const Quaternion&, const Quaternion&)>;
 
 struct BinaryCase {
     const char* name;
@@ -88,14 +77,14 @@ const BinaryCase kBinaryCases[] = {
     {"Q1 plus Q2", QuatAdd, kQ1, kQ2, {4, -1, -2, 5}},
     {"Q1 minus Q2", QuatSub, kQ1, kQ2, {-2, -3, 0, 3}},
     {"Q2 minus Q1", QuatSub, kQ2, kQ1, {2, 3, 0, -3}},
-    {"6 over 2", DefinedQuotient, {6, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}},
-    {"a quaternion over itself", DefinedQuotient, {2, 3, 1, 1}, {2, 3, 1, 1}, kOne},
-    {"k over j is i", DefinedQuotient, kK, kJ, kI},
-    {"i over j is minus k", DefinedQuotient, kI, kJ, Negated(kK)},
-    {"1 over i is minus i", DefinedQuotient, kOne, kI, Negated(kI)},
-    {"1 plus i over 1 minus i is i", DefinedQuotient, {1, 1, 0, 0}, {1, -1, 0, 0}, kI},
+    {"6 over 2", QuatDiv, {6, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}},
+    {"a quaternion over itself", QuatDiv, {2, 3, 1, 1}, {2, 3, 1, 1}, kOne},
+    {"k over j is i", QuatDiv, kK, kJ, kI},
+    {"i over j is minus k", QuatDiv, kI, kJ, Negated(kK)},
+    {"1 over i is minus i", QuatDiv, kOne, kI, Negated(kI)},
+    {"1 plus i over 1 minus i is i", QuatDiv, {1, 1, 0, 0}, {1, -1, 0, 0}, kI},
     // (3 + 6i + 3j)·(1 - i - j - k)/4, and indeed (3 + 1.5j - 1.5k)(1 + i + j + k) = 3 + 6i + 3j.
-    {"quotient with a norm of 4", DefinedQuotient, {3, 6, 3, 0}, {1, 1, 1, 1}, {3, 0, 1.5, -1.5}},
+    {"quotient with a norm of 4", QuatDiv, {3, 6, 3, 0}, {1, 1, 1, 1}, {3, 0, 1.5, -1.5}},
     // The sum 1 + 2^-53 + 2^-105 lies above the double midpoint but rounds to it in 80 bits; the
     // tie then goes to the even 1.
     {"sum rounded first to 80 bits", QuatAdd, {1, 0, 0, 0}, {0x1.0000000000001p-53, 0, 0, 0}, kOne},
@@ -103,7 +92,7 @@ const BinaryCase kBinaryCases[] = {
     {"product kept in 80 bits", QuatMul, {1 + 0x1p-30, 1, 0, 0}, {1 - 0x1p-30, 1, 0, 0},
      {-0x1p-60, 2, 0, 0}},
     // The divisor's norm 1e400 is not stored, so it does not overflow: (1e200·1e200)/1e400.
-    {"divisor norm beyond the double range", DefinedQuotient, {1e200, 0, 0, 0}, {1e200, 0, 0, 0}, kOne},
+    {"divisor norm beyond the double range", QuatDiv, {1e200, 0, 0, 0}, {1e200, 0, 0, 0}, kOne},
 };
 
 class QuaternionArithmeticExact : public testing::TestWithParam<BinaryCase> {};
@@ -111,47 +100,36 @@ class QuaternionArithmeticExact : public testing::TestWithParam<BinaryCase> {};
 TEST_P(QuaternionArithmeticExact, GivesTheExactResult)
 {
     const BinaryCase& c = GetParam();
-    Quaternion r;
-    c.operation(c.x, c.y, r);
-    EXPECT_QUAT_EQ(r, c.expected);
+    const std::optional<Quaternion> r = c.operation(c.x, c.y);
+    ASSERT_TRUE(r) << "the result is defined";
+    EXPECT_QUAT_EQ(*r, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionArithmeticExact, testing::ValuesIn(kBinaryCases),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 TEST(QuaternionArithmeticHamilton, IJKIsMinusOne)
 {
-    Quaternion ij, ijk;
-    QuatMul(kI, kJ, ij);
-    QuatMul(ij, kK, ijk);
-    EXPECT_QUAT_EQ(ijk, kMinusOne);
+    EXPECT_QUAT_EQ(QuatMul(QuatMul(kI, kJ), kK), kMinusOne);
 }
 
 TEST(QuaternionArithmeticSquare, IsFormedDirectly)
 {
-    Quaternion r;
-    QuatSquare(kQ1, r);
-    EXPECT_QUAT_EQ(r, (Quaternion{-20, -4, -2, 8}));
-    QuatSquare({1, 0, 0, 1}, r);
-    EXPECT_QUAT_EQ(r, (Quaternion{0, 0, 0, 2}));
+    EXPECT_QUAT_EQ(QuatSquare(kQ1), (Quaternion{-20, -4, -2, 8}));
+    EXPECT_QUAT_EQ(QuatSquare({1, 0, 0, 1}), (Quaternion{0, 0, 0, 2}));
     // (1 + 2^-30)² - 1 keeps the 2^-60 that a double square would lose.
-    QuatSquare({1 + 0x1p-30, 1, 0, 0}, r);
-    EXPECT_QUAT_EQ(r, (Quaternion{0x1p-29 + 0x1p-60, 2 + 0x1p-29, 0, 0}));
+    EXPECT_QUAT_EQ(QuatSquare({1 + 0x1p-30, 1, 0, 0}), (Quaternion{0x1p-29 + 0x1p-60, 2 + 0x1p-29, 0, 0}));
 }
 
 TEST(QuaternionArithmeticAbs, IsTheRootOfTheSumOfSquares)
 {
-    Quaternion r{9, 9, 9, 9};
-    QuatAbs(kQ1, r);
+    const Quaternion r = QuatAbs(kQ1);
     EXPECT_QUAT_EQ(r, (Quaternion{std::sqrt(22.0), 0, 0, 0}));
     EXPECT_EQ(r.a, 4.69041575982343) << "four decimals and beyond as the calculator shows them";
-    QuatAbs({-3, 4, 0, 0}, r);
-    EXPECT_QUAT_EQ(r, (Quaternion{5, 0, 0, 0}));
-    QuatAbs({1, 1, 1, 1}, r);
-    EXPECT_QUAT_EQ(r, (Quaternion{2, 0, 0, 0}));
+    EXPECT_QUAT_EQ(QuatAbs({-3, 4, 0, 0}), (Quaternion{5, 0, 0, 0}));
+    EXPECT_QUAT_EQ(QuatAbs({1, 1, 1, 1}), (Quaternion{2, 0, 0, 0}));
     // The squares of 1e300 exceed the double range but not the 80-bit one.
-    QuatAbs({3e300, 0, 0, 4e300}, r);
-    EXPECT_NEAR(r.a, 5e300, 5e300 * 0x1p-52);
+    EXPECT_NEAR(QuatAbs({3e300, 0, 0, 4e300}).a, 5e300, 5e300 * 0x1p-52);
 }
 
 // --- the quotient ----------------------------------------------------------------------------
@@ -160,17 +138,18 @@ TEST(QuaternionArithmeticQuotient, DefaultInputsGiveTheFractions)
 {
     // Q1·conj(Q2) = 6 - 10i - 8j + 8k over |Q2|² = 12; Q2·conj(Q1) = 6 + 10i + 8j - 8k over 22.
     // The numerators are exact, so each component is the fraction rounded (twice: 80 bits, double).
-    Quaternion r;
-    ASSERT_TRUE(QuatDiv(kQ1, kQ2, r));
-    EXPECT_DOUBLE_EQ(r.a, 0.5);
-    EXPECT_DOUBLE_EQ(r.b, -5.0 / 6);
-    EXPECT_DOUBLE_EQ(r.c, -2.0 / 3);
-    EXPECT_DOUBLE_EQ(r.d, 2.0 / 3);
-    ASSERT_TRUE(QuatDiv(kQ2, kQ1, r));
-    EXPECT_DOUBLE_EQ(r.a, 3.0 / 11);
-    EXPECT_DOUBLE_EQ(r.b, 5.0 / 11);
-    EXPECT_DOUBLE_EQ(r.c, 4.0 / 11);
-    EXPECT_DOUBLE_EQ(r.d, -4.0 / 11);
+    const std::optional<Quaternion> r = QuatDiv(kQ1, kQ2);
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(r->a, 0.5);
+    EXPECT_DOUBLE_EQ(r->b, -5.0 / 6);
+    EXPECT_DOUBLE_EQ(r->c, -2.0 / 3);
+    EXPECT_DOUBLE_EQ(r->d, 2.0 / 3);
+    const std::optional<Quaternion> s = QuatDiv(kQ2, kQ1);
+    ASSERT_TRUE(s);
+    EXPECT_DOUBLE_EQ(s->a, 3.0 / 11);
+    EXPECT_DOUBLE_EQ(s->b, 5.0 / 11);
+    EXPECT_DOUBLE_EQ(s->c, 4.0 / 11);
+    EXPECT_DOUBLE_EQ(s->d, -4.0 / 11);
 }
 
 struct ZeroDivisorCase {
@@ -185,16 +164,13 @@ const ZeroDivisorCase kZeroDivisors[] = {
 
 class QuaternionArithmeticZeroDivisor : public testing::TestWithParam<ZeroDivisorCase> {};
 
-TEST_P(QuaternionArithmeticZeroDivisor, IsUndefinedAndLeavesTheResult)
+TEST_P(QuaternionArithmeticZeroDivisor, IsUndefined)
 {
-    const Quaternion before{7, 8, 9, 10};
-    Quaternion r = before;
-    EXPECT_FALSE(QuatDiv({6, 1, 2, 3}, GetParam().divisor, r));
-    EXPECT_TRUE(SameBits(r, before)) << r;
+    EXPECT_FALSE(QuatDiv({6, 1, 2, 3}, GetParam().divisor));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionArithmeticZeroDivisor, testing::ValuesIn(kZeroDivisors),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 struct DefinedQuotientCase {
     const char* name;
@@ -216,57 +192,53 @@ TEST_P(QuaternionArithmeticDefinedQuotient, IsDefinedAndMultipliesBackToTheDivid
 {
     const Quaternion x{6, 1, 2, 3};
     const Quaternion& y = GetParam().divisor;
-    Quaternion q, back;
-    ASSERT_TRUE(QuatDiv(x, y, q));
+    const std::optional<Quaternion> q = QuatDiv(x, y);
+    ASSERT_TRUE(q);
     if (Norm(y) < 1) return;  // (x/y)·y would leave the double range
-    QuatMul(q, y, back);
+    const Quaternion back = QuatMul(*q, y);
     const double tolerance = 0x1p-51 * Norm(x);  // derived in the test of many quotients below
-    EXPECT_NEAR(back.a, x.a, tolerance) << q;
-    EXPECT_NEAR(back.b, x.b, tolerance) << q;
-    EXPECT_NEAR(back.c, x.c, tolerance) << q;
-    EXPECT_NEAR(back.d, x.d, tolerance) << q;
+    EXPECT_NEAR(back.a, x.a, tolerance) << *q;
+    EXPECT_NEAR(back.b, x.b, tolerance) << *q;
+    EXPECT_NEAR(back.c, x.c, tolerance) << *q;
+    EXPECT_NEAR(back.d, x.d, tolerance) << *q;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionArithmeticDefinedQuotient, testing::ValuesIn(kDefinedQuotients),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 // --- overflow ---------------------------------------------------------------------------------
 
 struct OverflowCase {
     const char* name;
-    std::function<void(Quaternion&)> operation;
+    std::function<void()> operation;
 };
 
 const OverflowCase kOverflowCases[] = {
-    {"sum of two 1e308", [](Quaternion& r) { QuatAdd({1e308, 0, 0, 0}, {1e308, 0, 0, 0}, r); }},
-    {"difference in the k part", [](Quaternion& r) { QuatSub({0, 0, 0, 1e308}, {0, 0, 0, -1e308}, r); }},
-    {"product", [](Quaternion& r) { QuatMul({1e200, 0, 0, 0}, {0, 0, 1e200, 0}, r); }},
-    {"square", [](Quaternion& r) { QuatSquare({0, 0, 1e155, 0}, r); }},
-    {"doubled cross term of the square", [](Quaternion& r) { QuatSquare({1e154, 0, 1e154, 0}, r); }},
-    {"absolute value", [](Quaternion& r) { QuatAbs({1.5e308, 1.5e308, 0, 0}, r); }},
+    {"sum of two 1e308", [] { QuatAdd({1e308, 0, 0, 0}, {1e308, 0, 0, 0}); }},
+    {"difference in the k part", [] { QuatSub({0, 0, 0, 1e308}, {0, 0, 0, -1e308}); }},
+    {"product", [] { QuatMul({1e200, 0, 0, 0}, {0, 0, 1e200, 0}); }},
+    {"square", [] { QuatSquare({0, 0, 1e155, 0}); }},
+    {"doubled cross term of the square", [] { QuatSquare({1e154, 0, 1e154, 0}); }},
+    {"absolute value", [] { QuatAbs({1.5e308, 1.5e308, 0, 0}); }},
     // 1e300·1e-100 / 1e-200 = 1e400.
-    {"quotient by a tiny divisor", [](Quaternion& r) { QuatDiv({1e300, 0, 0, 0}, {1e-100, 0, 0, 0}, r); }},
-    {"quotient in the k part", [](Quaternion& r) { QuatDiv({0, 1e300, 0, 0}, {0, 0, 1e-100, 0}, r); }},
+    {"quotient by a tiny divisor", [] { QuatDiv({1e300, 0, 0, 0}, {1e-100, 0, 0, 0}); }},
+    {"quotient in the k part", [] { QuatDiv({0, 1e300, 0, 0}, {0, 0, 1e-100, 0}); }},
 };
 
 class QuaternionArithmeticOverflow : public testing::TestWithParam<OverflowCase> {};
 
 TEST_P(QuaternionArithmeticOverflow, RaisesTheOverflowFault)
 {
-    Quaternion r;
-    EXPECT_EQ(FaultOf([&] { GetParam().operation(r); }), FaultKind::Overflow);
+    EXPECT_EQ(FaultOf(GetParam().operation), FaultKind::Overflow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionArithmeticOverflow, testing::ValuesIn(kOverflowCases),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 TEST(QuaternionArithmeticOverflow, LargeButRepresentableResultsPass)
 {
-    Quaternion r;
-    QuatAdd({1e308, 0, 0, 0}, {-1e308, 0, 0, 0}, r);
-    EXPECT_EQ(r.a, 0);
-    QuatMul({1e200, 0, 0, 0}, {1e-200, 0, 0, 0}, r);
-    EXPECT_NEAR(r.a, 1, 0x1p-52);
+    EXPECT_EQ(QuatAdd({1e308, 0, 0, 0}, {-1e308, 0, 0, 0}).a, 0);
+    EXPECT_NEAR(QuatMul({1e200, 0, 0, 0}, {1e-200, 0, 0, 0}).a, 1, 0x1p-52);
 }
 
 // --- against quaternions as 2×2 complex matrices ---------------------------------------------
@@ -324,9 +296,7 @@ TEST(QuaternionArithmeticMatrix, ProductIsTheMatrixProductOnSmallIntegers)
     for (int n = 0; n < 2000; ++n) {
         const Quaternion x = seq.SmallIntegerQuaternion();
         const Quaternion y = seq.SmallIntegerQuaternion();
-        Quaternion r;
-        QuatMul(x, y, r);
-        EXPECT_QUAT_EQ(r, QuaternionOf(Product(MatrixOf(x), MatrixOf(y))));
+        EXPECT_QUAT_EQ(QuatMul(x, y), QuaternionOf(Product(MatrixOf(x), MatrixOf(y))));
         if (HasFailure()) FAIL() << "x = " << x << ", y = " << y;
     }
 }
@@ -337,9 +307,10 @@ TEST(QuaternionArithmeticMatrix, ProductAndQuotientAgreeWithTheMatricesOnReals)
     for (int n = 0; n < 2000; ++n) {
         const Quaternion x = seq.RealQuaternion();
         const Quaternion y = seq.RealQuaternion();
-        Quaternion product, quotient;
-        QuatMul(x, y, product);
-        ASSERT_TRUE(QuatDiv(x, y, quotient)) << x << " " << y;
+        const Quaternion product = QuatMul(x, y);
+        const std::optional<Quaternion> defined = QuatDiv(x, y);
+        ASSERT_TRUE(defined) << x << " " << y;
+        const Quaternion& quotient = *defined;
         const Quaternion p = QuaternionOf(Product(MatrixOf(x), MatrixOf(y)));
         const Quaternion q = QuaternionOf(Product(MatrixOf(x), Inverse(MatrixOf(y))));
         // Each side is a few 80-bit roundings (2^-64 each) of terms no larger than the norm of the
@@ -369,19 +340,20 @@ TEST(QuaternionArithmeticQuotient, TimesTheDivisorGivesBackTheDividend)
     for (int n = 0; n < 2000; ++n) {
         const Quaternion x = seq.RealQuaternion();
         const Quaternion y = seq.RealQuaternion();
-        Quaternion q, back, one;
-        ASSERT_TRUE(QuatDiv(x, y, q)) << x << " " << y;
-        QuatMul(q, y, back);
+        const std::optional<Quaternion> q = QuatDiv(x, y);
+        ASSERT_TRUE(q) << x << " " << y;
+        const Quaternion back = QuatMul(*q, y);
         const double tolerance = 0x1p-51 * Norm(x);
         ASSERT_NEAR(back.a, x.a, tolerance) << x << " " << y;
         ASSERT_NEAR(back.b, x.b, tolerance) << x << " " << y;
         ASSERT_NEAR(back.c, x.c, tolerance) << x << " " << y;
         ASSERT_NEAR(back.d, x.d, tolerance) << x << " " << y;
-        ASSERT_TRUE(QuatDiv(x, x, one)) << x;
-        ASSERT_NEAR(one.a, 1, 0x1p-51) << x;
-        ASSERT_NEAR(one.b, 0, 0x1p-51) << x;
-        ASSERT_NEAR(one.c, 0, 0x1p-51) << x;
-        ASSERT_NEAR(one.d, 0, 0x1p-51) << x;
+        const std::optional<Quaternion> one = QuatDiv(x, x);
+        ASSERT_TRUE(one) << x;
+        ASSERT_NEAR(one->a, 1, 0x1p-51) << x;
+        ASSERT_NEAR(one->b, 0, 0x1p-51) << x;
+        ASSERT_NEAR(one->c, 0, 0x1p-51) << x;
+        ASSERT_NEAR(one->d, 0, 0x1p-51) << x;
     }
 }
 

@@ -29,17 +29,9 @@ using namespace quaternionen;
 
 namespace {
 
-// A function of one quaternion that returns whether r holds a result.
-using Unary = bool (*)(const Quaternion&, Quaternion&);
+// A function of one quaternion, with nothing where it is undefined.
+using Unary = std::function<std::optional<Quaternion>(const Quaternion&)>;
 using C = std::complex<long double>;
-
-// A function defined everywhere, as one that always holds a result.
-template <void (*Function)(const Quaternion&, Quaternion&)>
-bool Total(const Quaternion& q, Quaternion& r)
-{
-    Function(q, r);
-    return true;
-}
 
 // One rounding to a double.
 constexpr long double kEpsilon = 0x1p-53L;
@@ -47,11 +39,6 @@ constexpr long double kEpsilon = 0x1p-53L;
 bool Equal(const Quaternion& x, const Quaternion& y)
 {
     return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d;
-}
-
-bool SameBits(double x, double y)
-{
-    return x == y && std::signbit(x) == std::signbit(y);
 }
 
 long double Norm(const Quaternion& q)
@@ -74,31 +61,17 @@ C InPlane(const Quaternion& q)
 // x^y where it is defined.
 Quaternion Power(const Quaternion& x, const Quaternion& y)
 {
-    Quaternion r;
-    EXPECT_TRUE(QuatPower(x, y, r)) << x << " to the power " << y << " is defined";
-    return r;
-}
-
-Quaternion Apply(void (*f)(const Quaternion&, Quaternion&), const Quaternion& q)
-{
-    Quaternion r;
-    f(q, r);
-    return r;
+    const std::optional<Quaternion> r = QuatPower(x, y);
+    EXPECT_TRUE(r) << x << " to the power " << y << " is defined";
+    return r.value_or(Quaternion{});
 }
 
 // f(q) where it is defined.
-Quaternion Apply(Unary f, const Quaternion& q)
+Quaternion Apply(const Unary& f, const Quaternion& q)
 {
-    Quaternion r;
-    EXPECT_TRUE(f(q, r)) << "defined at " << q;
-    return r;
-}
-
-Quaternion Product(const Quaternion& x, const Quaternion& y)
-{
-    Quaternion r;
-    QuatMul(x, y, r);
-    return r;
+    const std::optional<Quaternion> r = f(q);
+    EXPECT_TRUE(r) << "defined at " << q;
+    return r.value_or(Quaternion{});
 }
 
 void ExpectNear(const Quaternion& actual, const Quaternion& expected, long double tolerance, const std::string& what)
@@ -196,7 +169,7 @@ TEST_P(QuaternionFunctionsExact, GivesTheDerivedDouble)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsExact, testing::ValuesIn(kExactCases),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 TEST(QuaternionFunctionsExact, ZeroPartsOfTheResultArePositive)
 {
@@ -219,18 +192,18 @@ struct ComplexFunctionCase {
 };
 
 const ComplexFunctionCase kComplexFunctionCases[] = {
-    {"sqrt", Total<QuatSqrt>, ComplexSqrt},
-    {"exp", Total<QuatExp>, ComplexExp},
+    {"sqrt", QuatSqrt, ComplexSqrt},
+    {"exp", QuatExp, ComplexExp},
     {"ln", QuatLn, ComplexLn},
-    {"sin", Total<QuatSin>, ComplexSin},
-    {"cos", Total<QuatCos>, ComplexCos},
+    {"sin", QuatSin, ComplexSin},
+    {"cos", QuatCos, ComplexCos},
     {"tan", QuatTan, ComplexTan},
-    {"sinh", Total<QuatSinh>, ComplexSinh},
-    {"cosh", Total<QuatCosh>, ComplexCosh},
+    {"sinh", QuatSinh, ComplexSinh},
+    {"cosh", QuatCosh, ComplexCosh},
     {"tanh", QuatTanh, ComplexTanh},
-    {"cube", [](const Quaternion& q, Quaternion& r) { return QuatPower(q, {3, 0, 0, 0}, r); },
+    {"cube", [](const Quaternion& q) { return QuatPower(q, {3, 0, 0, 0}); },
      [](const Complex& z) { return ComplexPower(z, 3); }},
-    {"power minus 2.5", [](const Quaternion& q, Quaternion& r) { return QuatPower(q, {-2.5, 0, 0, 0}, r); },
+    {"power minus 2.5", [](const Quaternion& q) { return QuatPower(q, {-2.5, 0, 0, 0}); },
      [](const Complex& z) { return ComplexPower(z, -2.5); }},
 };
 
@@ -245,23 +218,18 @@ class QuaternionFunctionsComplexArgument : public testing::TestWithParam<Complex
 TEST_P(QuaternionFunctionsComplexArgument, GivesTheComplexFunctionsValue)
 {
     for (const Complex& z : kComplexArguments) {
-        const std::string what = "z = " + Text({z.Re, z.Im, 0, 0});
-        const Quaternion before{9, 9, 9, 9};
-        Quaternion r = before;
-        const bool defined = GetParam().function({z.Re, z.Im, 0, 0}, r);
+        const std::string what = "z = " + Text({z.re, z.im, 0, 0});
+        const std::optional<Quaternion> r = GetParam().function({z.re, z.im, 0, 0});
         const std::optional<Complex> w = GetParam().complexFunction(z);
-        EXPECT_EQ(defined, w.has_value()) << what;
-        if (!w) {
-            EXPECT_TRUE(Equal(r, before)) << what;
-            continue;
-        }
-        EXPECT_TRUE(SameBits(r.a, w->Re) && SameBits(r.b, w->Im)) << what << ": " << Text(r);
-        EXPECT_TRUE(SameBits(r.c, 0) && SameBits(r.d, 0)) << what << ": " << Text(r);
+        EXPECT_EQ(r.has_value(), w.has_value()) << what;
+        if (!w || !r) continue;
+        EXPECT_TRUE(SameBits(r->a, w->re) && SameBits(r->b, w->im)) << what << ": " << Text(*r);
+        EXPECT_TRUE(SameBits(r->c, 0) && SameBits(r->d, 0)) << what << ": " << Text(*r);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsComplexArgument, testing::ValuesIn(kComplexFunctionCases),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 // --- quaternions as 2×2 complex matrices -----------------------------------------------------
 
@@ -327,20 +295,20 @@ struct FunctionCase {
 };
 
 const FunctionCase kFunctionCases[] = {
-    {"sqrt", Total<QuatSqrt>, [](C z) { return std::sqrt(z); }, [](C z) { return 0.5L / std::sqrt(z); },
+    {"sqrt", QuatSqrt, [](C z) { return std::sqrt(z); }, [](C z) { return 0.5L / std::sqrt(z); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::sqrt(z); }); }},
-    {"exp", Total<QuatExp>, [](C z) { return std::exp(z); }, [](C z) { return std::exp(z); }, ExpSeries},
+    {"exp", QuatExp, [](C z) { return std::exp(z); }, [](C z) { return std::exp(z); }, ExpSeries},
     {"ln", QuatLn, [](C z) { return std::log(z); }, [](C z) { return 1.0L / z; },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::log(z); }); }},
-    {"sin", Total<QuatSin>, [](C z) { return std::sin(z); }, [](C z) { return std::cos(z); },
+    {"sin", QuatSin, [](C z) { return std::sin(z); }, [](C z) { return std::cos(z); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::sin(z); }); }},
-    {"cos", Total<QuatCos>, [](C z) { return std::cos(z); }, [](C z) { return -std::sin(z); },
+    {"cos", QuatCos, [](C z) { return std::cos(z); }, [](C z) { return -std::sin(z); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::cos(z); }); }},
     {"tan", QuatTan, [](C z) { return std::tan(z); }, [](C z) { return 1.0L / (std::cos(z) * std::cos(z)); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::tan(z); }); }},
-    {"sinh", Total<QuatSinh>, [](C z) { return std::sinh(z); }, [](C z) { return std::cosh(z); },
+    {"sinh", QuatSinh, [](C z) { return std::sinh(z); }, [](C z) { return std::cosh(z); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::sinh(z); }); }},
-    {"cosh", Total<QuatCosh>, [](C z) { return std::cosh(z); }, [](C z) { return std::sinh(z); },
+    {"cosh", QuatCosh, [](C z) { return std::cosh(z); }, [](C z) { return std::sinh(z); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::cosh(z); }); }},
     {"tanh", QuatTanh, [](C z) { return std::tanh(z); }, [](C z) { return 1.0L / (std::cosh(z) * std::cosh(z)); },
      [](const Matrix& m) { return Sylvester(m, [](C z) { return std::tanh(z); }); }},
@@ -389,15 +357,15 @@ TEST_P(QuaternionFunctionsMatrix, AgreesWithTheMatrixFunction)
         const Quaternion q = seq.Within(2);
         if (VectorNorm(q) < 0.25L) continue;
         ++checked;
-        Quaternion r;
-        ASSERT_TRUE(f.function(q, r)) << q;
-        ExpectNear(r, QuaternionOf(f.reference(MatrixOf(q))), FunctionTolerance(f, q), "q = " + Text(q));
+        const std::optional<Quaternion> r = f.function(q);
+        ASSERT_TRUE(r) << q;
+        ExpectNear(*r, QuaternionOf(f.reference(MatrixOf(q))), FunctionTolerance(f, q), "q = " + Text(q));
         if (HasFailure()) return;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsMatrix, testing::ValuesIn(kFunctionCases),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 // The case of the function with this name, or nullptr.
 const FunctionCase* FindCase(std::string_view name)
@@ -421,7 +389,7 @@ const FunctionCase& CaseOf(std::string_view name)
 long double PowerTolerance(const Quaternion& x, const Quaternion& y, bool acrossPlane = false)
 {
     const Quaternion l = Apply(QuatLn, x);
-    const Quaternion m = Product(l, y);
+    const Quaternion m = QuatMul(l, y);
     const long double lnError = 2 * FunctionTolerance(CaseOf("ln"), x, acrossPlane);
     const long double mError = lnError * Norm(y) + 2 * kEpsilon * Norm(m) + kEpsilon * Norm(l) * Norm(y);
     return std::exp((long double)m.a) * mError + FunctionTolerance(CaseOf("exp"), m);
@@ -436,10 +404,10 @@ TEST(QuaternionFunctionsMatrix, PowerAgreesWithTheMatrixExponentialOfTheLogarith
         const Quaternion x = seq.Within(2), y = seq.Within(2);
         if (VectorNorm(x) < 0.25L) continue;
         ++checked;
-        Quaternion r;
-        ASSERT_TRUE(QuatPower(x, y, r)) << x << " " << y;
+        const std::optional<Quaternion> r = QuatPower(x, y);
+        ASSERT_TRUE(r) << x << " " << y;
         const Quaternion expected = QuaternionOf(ExpSeries(ln.reference(MatrixOf(x)) * MatrixOf(y)));
-        ExpectNear(r, expected, PowerTolerance(x, y), "x = " + Text(x) + ", y = " + Text(y));
+        ExpectNear(*r, expected, PowerTolerance(x, y), "x = " + Text(x) + ", y = " + Text(y));
         if (HasFailure()) return;
     }
 }
@@ -483,27 +451,26 @@ TEST(QuaternionFunctionsReference, AgreesWithTheIndependentTable)
     ASSERT_EQ(rows.size(), 240u);
     for (const ReferenceRow& row : rows) {
         const std::string what = row.op + " of " + Text(row.x) + ", " + Text(row.y);
-        Quaternion r;
+        std::optional<Quaternion> r;
         long double tolerance = 0;
-        bool defined = true;
         if (row.op == "mul") {
-            QuatMul(row.x, row.y, r);
+            r = QuatMul(row.x, row.y);
             // The product's own 2^-52 (see the arithmetic tests) and ε for each rounded operand.
             tolerance = 4 * kEpsilon * Norm(row.x) * Norm(row.y);
         } else if (row.op == "div") {
-            defined = QuatDiv(row.x, row.y, r);
+            r = QuatDiv(row.x, row.y);
             tolerance = 4 * kEpsilon * Norm(row.x) / Norm(row.y);
         } else if (row.op == "pow") {
-            defined = QuatPower(row.x, row.y, r);
+            r = QuatPower(row.x, row.y);
             tolerance = PowerTolerance(row.x, row.y, true);
         } else {
             const FunctionCase* f = FindCase(row.op);
             ASSERT_NE(f, nullptr) << what;
-            defined = f->function(row.x, r);
+            r = f->function(row.x);
             tolerance = FunctionTolerance(*f, row.x, true);
         }
-        ASSERT_TRUE(defined) << what;
-        ExpectNear(r, row.expected, tolerance, what);
+        ASSERT_TRUE(r) << what;
+        ExpectNear(*r, row.expected, tolerance, what);
     }
 }
 
@@ -528,7 +495,7 @@ TEST(QuaternionFunctionsIdentity, SquareRootSquaredGivesBackTheArgument)
     for (const Quaternion& q : IdentityArguments()) {
         const Quaternion root = Apply(QuatSqrt, q);
         const long double e = FunctionTolerance(CaseOf("sqrt"), q);
-        ExpectNear(Product(root, root), q, 4 * Norm(root) * e + 2 * kEpsilon * Norm(q), "q = " + Text(q));
+        ExpectNear(QuatMul(root, root), q, 4 * Norm(root) * e + 2 * kEpsilon * Norm(q), "q = " + Text(q));
     }
 }
 
@@ -536,10 +503,10 @@ TEST(QuaternionFunctionsIdentity, ExponentialOfTheLogarithmGivesBackTheArgument)
 {
     // ln q is off by 2e in norm, which exp turns into |q|·2e; exp adds its own tolerance.
     for (const Quaternion& q : IdentityArguments()) {
-        Quaternion l;
-        ASSERT_TRUE(QuatLn(q, l)) << q;
+        const std::optional<Quaternion> l = QuatLn(q);
+        ASSERT_TRUE(l) << q;
         const long double e = FunctionTolerance(CaseOf("ln"), q);
-        ExpectNear(Apply(QuatExp, l), q, Norm(q) * 2 * e + FunctionTolerance(CaseOf("exp"), l), "q = " + Text(q));
+        ExpectNear(QuatExp(*l), q, Norm(q) * 2 * e + FunctionTolerance(CaseOf("exp"), *l), "q = " + Text(q));
     }
 }
 
@@ -549,8 +516,7 @@ TEST(QuaternionFunctionsIdentity, SineSquaredPlusCosineSquaredIsOne)
     // products and their sum round once each.
     for (const Quaternion& q : IdentityArguments()) {
         const Quaternion s = Apply(QuatSin, q), c = Apply(QuatCos, q);
-        Quaternion sum;
-        QuatAdd(Product(s, s), Product(c, c), sum);
+        const Quaternion sum = QuatAdd(QuatMul(s, s), QuatMul(c, c));
         const long double eS = FunctionTolerance(CaseOf("sin"), q), eC = FunctionTolerance(CaseOf("cos"), q);
         const long double squares = Norm(s) * Norm(s) + Norm(c) * Norm(c);
         ExpectNear(sum, kOne, 4 * Norm(s) * eS + 4 * Norm(c) * eC + 4 * kEpsilon * squares, "q = " + Text(q));
@@ -563,7 +529,7 @@ TEST(QuaternionFunctionsIdentity, SquareAsAPowerIsTheProductWithItself)
     for (const Quaternion& x : IdentityArguments()) {
         const long double m = Norm(x);
         const long double tolerance = 8 * kEpsilon * (m * m + 2 * m * (m + 1)) + 2 * kEpsilon * m * m;
-        ExpectNear(Power(x, {2, 0, 0, 0}), Product(x, x), tolerance, "x = " + Text(x));
+        ExpectNear(Power(x, {2, 0, 0, 0}), QuatMul(x, x), tolerance, "x = " + Text(x));
     }
 }
 
@@ -606,7 +572,7 @@ TEST_P(QuaternionFunctionsArg, IsThePrincipalArgument)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsArg, testing::ValuesIn(kArgCases),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 struct RealPowerCase {
     const char* name;
@@ -634,7 +600,7 @@ TEST_P(QuaternionFunctionsRealPower, GivesTheExactPower)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsRealPower, testing::ValuesIn(kRealPowerCases),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 TEST(QuaternionFunctionsRealPower, FractionGoesThroughTheLogarithm)
 {
@@ -660,44 +626,41 @@ TEST(QuaternionFunctionsHyperbolicPair, ComesFromOneExponential)
 
 struct UndefinedCase {
     const char* name;
-    std::function<bool(Quaternion&)> operation;  // whether r holds a result
+    std::function<std::optional<Quaternion>()> operation;
     bool undefined;
 };
 
 const UndefinedCase kUndefinedCases[] = {
-    {"ln of 0", [](Quaternion& r) { return QuatLn(kZero, r); }, true},
-    {"ln of negative zeros", [](Quaternion& r) { return QuatLn({-0.0, -0.0, -0.0, -0.0}, r); }, true},
-    {"ln of 1 plus k", [](Quaternion& r) { return QuatLn({1, 0, 0, 1}, r); }, false},
-    {"ln of minus 1", [](Quaternion& r) { return QuatLn({-1, 0, 0, 0}, r); }, false},
-    {"ln of a tiny value", [](Quaternion& r) { return QuatLn({0x1p-1074, 0, 0, 0}, r); }, false},
-    {"ln of a tiny j part", [](Quaternion& r) { return QuatLn({0, 0, 0x1p-1074, 0}, r); }, false},
+    {"ln of 0", [] { return QuatLn(kZero); }, true},
+    {"ln of negative zeros", [] { return QuatLn({-0.0, -0.0, -0.0, -0.0}); }, true},
+    {"ln of 1 plus k", [] { return QuatLn({1, 0, 0, 1}); }, false},
+    {"ln of minus 1", [] { return QuatLn({-1, 0, 0, 0}); }, false},
+    {"ln of a tiny value", [] { return QuatLn({0x1p-1074, 0, 0, 0}); }, false},
+    {"ln of a tiny j part", [] { return QuatLn({0, 0, 0x1p-1074, 0}); }, false},
     // cos(2·kHalfPi) rounds to -1 in 80 bits and cosh of 0 or of 2e-20 to 1.
-    {"tan at the double nearest pi/2", [](Quaternion& r) { return QuatTan({kHalfPi, 0, 0, 0}, r); }, true},
-    {"tan next to pi/2 with a tiny j part", [](Quaternion& r) { return QuatTan({kHalfPi, 0, 1e-20, 0}, r); }, true},
-    {"tan of pi/4 minus pi/4 k", [](Quaternion& r) { return QuatTan({kQuarterPi, 0, 0, -kQuarterPi}, r); }, false},
-    {"tan of 1", [](Quaternion& r) { return QuatTan(kOne, r); }, false},
-    {"tanh at i times the double nearest pi/2", [](Quaternion& r) { return QuatTanh({0, kHalfPi, 0, 0}, r); }, true},
-    {"tanh at k times the double nearest pi/2", [](Quaternion& r) { return QuatTanh({0, 0, 0, kHalfPi}, r); }, true},
-    {"tanh of k", [](Quaternion& r) { return QuatTanh(kK, r); }, false},
-    {"0 to the power 5i", [](Quaternion& r) { return QuatPower(kZero, {0, 5, 0, 0}, r); }, true},
-    {"0 to the power j plus k", [](Quaternion& r) { return QuatPower(kZero, {-0.0, 0, 1, 1}, r); }, true},
-    {"0 to the power 1 plus i", [](Quaternion& r) { return QuatPower(kZero, {1, 1, 0, 0}, r); }, false},
-    {"0 to the power 0", [](Quaternion& r) { return QuatPower(kZero, kZero, r); }, false},
-    {"Q1 to the power Q2", [](Quaternion& r) { return QuatPower(kQ1, kQ2, r); }, false},
+    {"tan at the double nearest pi/2", [] { return QuatTan({kHalfPi, 0, 0, 0}); }, true},
+    {"tan next to pi/2 with a tiny j part", [] { return QuatTan({kHalfPi, 0, 1e-20, 0}); }, true},
+    {"tan of pi/4 minus pi/4 k", [] { return QuatTan({kQuarterPi, 0, 0, -kQuarterPi}); }, false},
+    {"tan of 1", [] { return QuatTan(kOne); }, false},
+    {"tanh at i times the double nearest pi/2", [] { return QuatTanh({0, kHalfPi, 0, 0}); }, true},
+    {"tanh at k times the double nearest pi/2", [] { return QuatTanh({0, 0, 0, kHalfPi}); }, true},
+    {"tanh of k", [] { return QuatTanh(kK); }, false},
+    {"0 to the power 5i", [] { return QuatPower(kZero, {0, 5, 0, 0}); }, true},
+    {"0 to the power j plus k", [] { return QuatPower(kZero, {-0.0, 0, 1, 1}); }, true},
+    {"0 to the power 1 plus i", [] { return QuatPower(kZero, {1, 1, 0, 0}); }, false},
+    {"0 to the power 0", [] { return QuatPower(kZero, kZero); }, false},
+    {"Q1 to the power Q2", [] { return QuatPower(kQ1, kQ2); }, false},
 };
 
 class QuaternionFunctionsUndefined : public testing::TestWithParam<UndefinedCase> {};
 
-TEST_P(QuaternionFunctionsUndefined, ReportsItAndLeavesTheResult)
+TEST_P(QuaternionFunctionsUndefined, GivesNoResult)
 {
-    const Quaternion untouched{9, 9, 9, 9};
-    Quaternion r = untouched;
-    EXPECT_EQ(GetParam().operation(r), !GetParam().undefined);
-    EXPECT_EQ(Equal(r, untouched), GetParam().undefined) << "an undefined result leaves r as it was";
+    EXPECT_EQ(GetParam().operation().has_value(), !GetParam().undefined);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsUndefined, testing::ValuesIn(kUndefinedCases),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 // --- faults ----------------------------------------------------------------------------------
 
@@ -747,7 +710,7 @@ TEST_P(QuaternionFunctionsFault, RaisesTheFault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsFault, testing::ValuesIn(kFaultCases),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 TEST(QuaternionFunctionsFault, HyperbolicPairFaults)
 {
@@ -784,15 +747,15 @@ class QuaternionFunctionsStdComplex : public testing::TestWithParam<FunctionCase
 TEST_P(QuaternionFunctionsStdComplex, AgreesWithoutJAndK)
 {
     for (const std::complex<double> z : kStdComplexArguments) {
-        Quaternion r;
-        GetParam().function({z.real(), z.imag(), 0, 0}, r);
-        ExpectCloseToStdComplex(r, GetParam().value(C(z)), 1,
+        const std::optional<Quaternion> r = GetParam().function({z.real(), z.imag(), 0, 0});
+        ASSERT_TRUE(r);
+        ExpectCloseToStdComplex(*r, GetParam().value(C(z)), 1,
                                 "z = " + std::to_string(z.real()) + " + " + std::to_string(z.imag()) + "i");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuaternionFunctionsStdComplex, testing::ValuesIn(kFunctionCases),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 TEST(QuaternionFunctionsStdComplex, PowerAgreesWithoutJAndK)
 {

@@ -88,7 +88,7 @@ TEST_P(SpecialDispatcherExample, GivesTheDocumentedValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SpecialDispatcherExample, testing::ValuesIn(kWorkedExamples),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 struct FailureCase {
     const char* name;
@@ -131,7 +131,7 @@ TEST_P(SpecialDispatcherFailure, FailsWithValueZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheDomain, SpecialDispatcherFailure, testing::ValuesIn(kFailures),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 TEST(SpecialDispatcher, PositiveSubnormalDigammaOverflows)
 {

@@ -76,7 +76,7 @@ TEST_P(SpecialGammaIntegralsExample, GivesTheDocumentedValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SpecialGammaIntegralsExample, testing::ValuesIn(kWorkedExamples),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 // One call that fails: value 0 and the routine's status.
 struct FailureCase {
@@ -125,7 +125,7 @@ TEST_P(SpecialGammaIntegralsFailure, ReturnsZeroWithItsStatus)
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheDomain, SpecialGammaIntegralsFailure, testing::ValuesIn(kFailures),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 TEST(SpecialGammaIntegralsFaults, SubnormalGammaAndHugeTotientArgumentsFault)
 {
@@ -304,7 +304,7 @@ TEST_P(SpecialIntegralsUpToTheirLimit, StayWithinTheStopTolerance)
 
 INSTANTIATE_TEST_SUITE_P(UpToThirty, SpecialIntegralsUpToTheirLimit,
                          testing::ValuesIn(kIntegralsUpToTheirLimit),
-                         [](const auto& test) { return CaseName(test.param.name); });
+                         NameField());
 
 TEST(SpecialIntegralRoutines, EiNearItsUpperLimitStaysAccurate)
 {

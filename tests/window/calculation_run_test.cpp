@@ -20,7 +20,7 @@ using namespace window_test;
 // and then replace the list.
 QStringList EightLongTexts()
 {
-    return QStringList(8, LongText);
+    return QStringList(8, kLongText);
 }
 
 // The accessibility events that reach the platform, as one test sees them.
@@ -61,7 +61,7 @@ private slots:
 
     void eventLoopServesTimersDuringALongRun()
     {
-        Field(*form, "eq1")->setText(LongText);
+        Field(*form, "eq1")->setText(kLongText);
         int ticks = 0;
         QTimer timer;
         timer.setInterval(10);
@@ -92,7 +92,7 @@ private slots:
     void enterDuringARunIsIgnored()
     {
         QFETCH(QString, name);
-        Field(*form, "eq1")->setText(LongText);
+        Field(*form, "eq1")->setText(kLongText);
         RunButton(*form)->click();
         QVERIFY(form->IsRunning());
         QSignalSpy clicks(RunButton(*form), &QPushButton::clicked);
@@ -129,7 +129,7 @@ private slots:
             RunButton(*form)->click();
         QVERIFY(WaitForRun(*form));
         QCOMPARE(ListRows(*form), previous);
-        QVERIFY(ResultList(*form)->accessibleDescription().startsWith(QStringLiteral("Berechnung abgebrochen")));
+        QVERIFY(ListOf(*form)->accessibleDescription().startsWith(QStringLiteral("Berechnung abgebrochen")));
     }
 
     void closingDuringARunCancelsIt()
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(form->IsRunning());
         form->close();
         QVERIFY(WaitForRun(*form));
-        QCOMPARE(ResultList(*form)->count(), 0);
+        QCOMPARE(ListOf(*form)->count(), 0);
     }
 
     // Fields changed since the run grey the list; the texts of the run make it current again.
@@ -164,7 +164,7 @@ private slots:
     void screenReadersReadTheEndOfARun()
     {
         QVERIFY(ClickAndWait(*form));
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ResultList(*form));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ListOf(*form));
         QCOMPARE(list->text(QAccessible::Description), QStringLiteral("Berechnung fertig: 39 Zeilen."));
     }
 
@@ -181,7 +181,7 @@ private slots:
         const QString expected = QStringLiteral("Berechnung fertig: 39 Zeilen.");
         bool heard = false;
         for (const AccessibleEvent& event : recordedEvents)
-            heard = heard || (event.object == ResultList(*form) && event.type == QAccessible::DescriptionChanged &&
+            heard = heard || (event.object == ListOf(*form) && event.type == QAccessible::DescriptionChanged &&
                               event.description == expected);
         QVERIFY(heard);
     }
@@ -197,7 +197,7 @@ private slots:
         });
         closer.start();
         QVERIFY(ClickAndWait(*form));
-        QCOMPARE(ResultList(*form)->accessibleDescription(),
+        QCOMPARE(ListOf(*form)->accessibleDescription(),
                  QStringLiteral("Berechnung abgebrochen: Division durch Null. Die Liste ist unverändert."));
     }
 

@@ -41,7 +41,7 @@ bool ShowsRed(QWidget* field)
     return false;
 }
 
-const QString CountsAsZero = QStringLiteral(": Das Feld zählt als 0.");
+const QString kCountsAsZero = QStringLiteral(": Das Feld zählt als 0.");
 
 }  // namespace
 
@@ -63,8 +63,8 @@ private slots:
     void defaultFieldsShowTheirValues()
     {
         const QStringList values = {"1", "-2", "-1", "4", "3", "1", "-1", "1"};
-        for (std::size_t n = 0; n < FieldNames.size(); ++n)
-            QTRY_COMPARE(Field(*form, FieldNames[n])->toolTip(), QStringLiteral("Wert: ") + values[qsizetype(n)]);
+        for (std::size_t n = 0; n < kFieldNames.size(); ++n)
+            QTRY_COMPARE(Field(*form, kFieldNames[n])->toolTip(), QStringLiteral("Wert: ") + values[qsizetype(n)]);
     }
 
     // The note of a text.
@@ -82,22 +82,22 @@ private slots:
         QTest::newRow("empty field") << "" << exactly("Das Feld ist leer und zählt als 0.") << false;
         QTest::newRow("blanks only") << "   " << exactly("Das Feld ist leer und zählt als 0.") << false;
         QTest::newRow("division by zero")
-            << "1/0" << exactly("Rechenfehler bei Zeichen 2 (»/«)" + CountsAsZero) << true;
+            << "1/0" << exactly("Rechenfehler bei Zeichen 2 (»/«)" + kCountsAsZero) << true;
         QTest::newRow("above the limit")
-            << "20000000000" << exactly("Wert zu groß oder nicht berechenbar am Ende des Textes" + CountsAsZero)
+            << "20000000000" << exactly("Wert zu groß oder nicht berechenbar am Ende des Textes" + kCountsAsZero)
             << true;
         QTest::newRow("missing operand at the end")
-            << "2+" << exactly("Syntaxfehler am Ende des Textes" + CountsAsZero) << true;
+            << "2+" << exactly("Syntaxfehler am Ende des Textes" + kCountsAsZero) << true;
         QTest::newRow("integer division fault")
             << "5%0,3" << exactly("Division durch Null: Die Berechnung bricht bei diesem Feld ab.") << true;
 
         QTest::newRow("syntax error at its character")
-            << "2+*3" << exactly("Syntaxfehler bei Zeichen 3 (»*«)" + CountsAsZero) << true;
+            << "2+*3" << exactly("Syntaxfehler bei Zeichen 3 (»*«)" + kCountsAsZero) << true;
         QTest::newRow("unknown name as typed")
-            << "1+bla(2)" << exactly("Syntaxfehler bei Zeichen 3 (»bla«)" + CountsAsZero) << true;
+            << "1+bla(2)" << exactly("Syntaxfehler bei Zeichen 3 (»bla«)" + kCountsAsZero) << true;
         // The multiplication dot is one character, though two bytes in UTF-8.
         QTest::newRow("position counts characters")
-            << "2·*3" << exactly("Syntaxfehler bei Zeichen 3 (»*«)" + CountsAsZero) << true;
+            << "2·*3" << exactly("Syntaxfehler bei Zeichen 3 (»*«)" + kCountsAsZero) << true;
         QTest::newRow("reads P")
             << "P+2"
             << exactly("Wert: 2 – die Berechnung kann einen anderen Wert ergeben, da das Feld P liest oder "
@@ -172,7 +172,7 @@ private slots:
         QFETCH(bool, marked);
         quaternionen::FieldReading reading;
         reading.evaluation.value = value;
-        reading.evaluation.code = std::uint8_t(code);
+        reading.evaluation.code = quaternionen::EvalErrorCode(code);
         reading.evaluation.position = position;
         reading.evaluation.readsSession = readsSession;
         const quaternionen::FieldNote described = quaternionen::DescribeField(typed, reading);
@@ -203,7 +203,7 @@ private slots:
     void newerTextReplacesASlowReading()
     {
         QLineEdit* field = Field(*form, "eq1");
-        Type(field, LongText);
+        Type(field, kLongText);
         QTRY_COMPARE(field->toolTip(), QStringLiteral("rechnet …"));
         QCOMPARE(field->accessibleDescription(), QStringLiteral("rechnet …"));
         Type(field, QStringLiteral("7"));
@@ -224,7 +224,7 @@ private slots:
                 QTRY_VERIFY(field->toolTip().startsWith(QStringLiteral("Wert: ")));
             }
         QVERIFY(ClickAndWait(*form));
-        QListWidget* list = ResultList(*form);
+        quaternionen::ResultList* list = ListOf(*form);
         QCOMPARE(list->item(1)->text(), QStringLiteral("Quaternion 1\t1 +2 ·i -1 ·j +4 ·k"));
         QCOMPARE(list->item(2)->text(), QStringLiteral("Quaternion 2\t3 +1 ·i -1 ·j +1 ·k"));
     }

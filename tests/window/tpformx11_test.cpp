@@ -31,7 +31,7 @@ using namespace window_test;
 CalculationResult RunFor(const QStringList& texts)
 {
     std::array<std::string, 8> engineTexts;
-    for (std::size_t n = 0; n < engineTexts.size(); ++n) engineTexts[n] = Utf8ToCp1252(texts[qsizetype(n)].toStdString());
+    for (std::size_t n = 0; n < engineTexts.size(); ++n) engineTexts[n] = ToEngineText(texts[qsizetype(n)]);
     Session session;
     return RunCalculation(session, engineTexts);
 }
@@ -39,7 +39,7 @@ CalculationResult RunFor(const QStringList& texts)
 QStringList RowTexts(const CalculationResult& result)
 {
     QStringList rows;
-    for (const ResultRow& row : result.rows) rows << QString::fromStdString(Cp1252ToUtf8(row.text));
+    for (const ResultRow& row : result.rows) rows << FromEngineText(RowText(row));
     return rows;
 }
 
@@ -129,7 +129,7 @@ private slots:
     {
         QCOMPARE(form->objectName(), QStringLiteral("pformx11"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Quaternionen"));
-        QCOMPARE(ResultList(*form)->count(), 0);
+        QCOMPARE(ListOf(*form)->count(), 0);
         QCOMPARE(RunButton(*form)->text(), QStringLiteral("Berechnung"));
         QVERIFY(RunButton(*form)->isDefault());
         const QString memo = QStringLiteral(
@@ -233,7 +233,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("runs");
-        for (const char* name : FieldNames) QTest::newRow(name) << name << 1;
+        for (const char* name : kFieldNames) QTest::newRow(name) << name << 1;
         QTest::newRow("button") << "D8" << 1;
         QTest::newRow("result list") << "LB1" << 1;
         QTest::newRow("memo takes it for a new line") << "Me1" << 0;
@@ -268,8 +268,8 @@ private slots:
 
     void ctrlCCopiesSelectedRow()
     {
-        QListWidget* list = ResultList(*form);
-        list->addItems({QString(), QStringLiteral("Quaternion 1\t1 -2 ·i -1 ·j +4 ·k"), QStringLiteral("Betrag\t4,6904")});
+        quaternionen::ResultList* list = ListOf(*form);
+        list->ShowRows(RowsOf({QString(), QStringLiteral("Quaternion 1\t1 -2 ·i -1 ·j +4 ·k"), QStringLiteral("Betrag\t4,6904")}));
         list->setCurrentRow(1);
         list->setFocus();
         QApplication::clipboard()->clear();
@@ -280,10 +280,10 @@ private slots:
     // The value after the tab starts in one column whatever the label's length; rows are 14 pixels.
     void valuesShareOneColumn()
     {
-        QListWidget* list = ResultList(*form);
+        quaternionen::ResultList* list = ListOf(*form);
         const QStringList rows = {QStringLiteral("\t1"), QStringLiteral("Betrag\t1"),
                                   QStringLiteral("Kosinus hyperbolicus\t1")};
-        list->addItems(rows);
+        list->ShowRows(RowsOf(rows));
         QCoreApplication::processEvents();  // lets the list lay out its new rows
         const QImage picture = list->viewport()->grab().toImage();
         QList<int> ends;
@@ -375,7 +375,7 @@ private slots:
         QFETCH(bool, exactly);
         QFETCH(QString, copied);
         QVERIFY(ClickAndWait(*form));
-        QListWidget* list = ResultList(*form);
+        quaternionen::ResultList* list = ListOf(*form);
         list->setCurrentRow(row);
         list->setFocus();
         QApplication::clipboard()->clear();
@@ -386,13 +386,13 @@ private slots:
 
     void contextMenuCopiesRowsAndAll()
     {
-        QListWidget* list = ResultList(*form);
+        quaternionen::ResultList* list = ListOf(*form);
         QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
         QStringList texts;
         for (const QAction* action : list->actions()) texts << action->text();
         QCOMPARE(texts, (QStringList{"Kopieren", "Genaue Werte kopieren", "Alles kopieren"}));
 
-        list->addItems({QString(), QStringLiteral("Quaternion Q1"), QStringLiteral("Betrag\t4,6904")});
+        list->ShowRows(RowsOf({QString(), QStringLiteral("Quaternion Q1"), QStringLiteral("Betrag\t4,6904")}));
         QApplication::clipboard()->clear();
         list->actions().last()->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("\nQuaternion Q1\nBetrag\t4,6904\n"));
@@ -432,8 +432,8 @@ private slots:
 
     void listTellsScreenReadersItsRows()
     {
-        QListWidget* list = ResultList(*form);
-        list->addItems({QString(), QStringLiteral("Quaternion Q1"), QStringLiteral("Betrag\t4,6904")});
+        quaternionen::ResultList* list = ListOf(*form);
+        list->ShowRows(RowsOf({QString(), QStringLiteral("Quaternion Q1"), QStringLiteral("Betrag\t4,6904")}));
         QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
         QVERIFY(view != nullptr);
         QCOMPARE(view->role(), QAccessible::List);
@@ -450,7 +450,7 @@ private slots:
     void emptyRowsOfARunAreSkipped()
     {
         QVERIFY(ClickAndWait(*form));
-        QListWidget* list = ResultList(*form);
+        quaternionen::ResultList* list = ListOf(*form);
         QVERIFY(list->item(0)->text().isEmpty());
         QCOMPARE(list->item(0)->flags(), Qt::NoItemFlags);
         QVERIFY(list->item(1)->flags().testFlag(Qt::ItemIsSelectable));

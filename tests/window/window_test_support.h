@@ -4,28 +4,52 @@
 #include <array>
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringList>
 
+#include <vector>
+
+#include "app/window/engine_text.h"
+#include "app/window/result_list.h"
 #include "app/window/tpformx11.h"
 
 namespace window_test {
 
-inline constexpr std::array<const char*, 8> FieldNames = {"eq1", "eq2", "eq3", "eq4", "eq5", "eq6", "eq7", "eq8"};
+inline constexpr std::array<const char*, 8> kFieldNames = {"eq1", "eq2", "eq3", "eq4", "eq5", "eq6", "eq7", "eq8"};
 
 // A run of 2^31 rounded multiplications, some seconds of work in one field.
-inline const QString LongText = QStringLiteral("0.9999999^2147483646");
+inline const QString kLongText = QStringLiteral("0.9999999^2147483646");
 
 inline QLineEdit* Field(const Tpformx11& form, const char* name)
 {
     return form.findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
-inline QListWidget* ResultList(const Tpformx11& form)
+inline quaternionen::ResultList* ListOf(const Tpformx11& form)
 {
-    return form.findChild<QListWidget*>(QStringLiteral("LB1"));
+    return form.findChild<quaternionen::ResultList*>(QStringLiteral("LB1"));
+}
+
+// Rows written as the list shows them: "" for an empty row, a heading alone, "label\tvalue" for a
+// result (whose value is left 0).
+inline std::vector<quaternionen::ResultRow> RowsOf(const QStringList& texts)
+{
+    std::vector<quaternionen::ResultRow> rows;
+    for (const QString& text : texts) {
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        quaternionen::ResultRow row;
+        if (tab >= 0) {
+            row.kind = quaternionen::RowKind::Result;
+            row.label = quaternionen::ToEngineText(text.left(tab));
+            row.valueText = quaternionen::ToEngineText(text.mid(tab + 1));
+        } else if (!text.isEmpty()) {
+            row.kind = quaternionen::RowKind::Heading;
+            row.label = quaternionen::ToEngineText(text);
+        }
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 inline QPushButton* RunButton(const Tpformx11& form)
@@ -35,13 +59,13 @@ inline QPushButton* RunButton(const Tpformx11& form)
 
 inline void SetFields(Tpformx11& form, const QStringList& texts)
 {
-    for (std::size_t n = 0; n < FieldNames.size(); ++n) Field(form, FieldNames[n])->setText(texts[qsizetype(n)]);
+    for (std::size_t n = 0; n < kFieldNames.size(); ++n) Field(form, kFieldNames[n])->setText(texts[qsizetype(n)]);
 }
 
 inline QStringList ListRows(const Tpformx11& form)
 {
     QStringList rows;
-    const QListWidget* list = ResultList(form);
+    const QListWidget* list = ListOf(form);
     for (int n = 0; n < list->count(); ++n) rows << list->item(n)->text();
     return rows;
 }
