@@ -10,8 +10,6 @@ namespace quaternionen {
 
 namespace {
 
-// The exact values of the arc sine at ±1 are kHalfPiDouble, the double nearest pi/2.
-
 constexpr long double kDegreesPerHalfTurn = 180;
 
 // Within this distance of 0 the arc cotangent is taken as pi/2 − arctan(x).
@@ -126,6 +124,7 @@ double BuiltinCotDegrees(EvalContext& ctx, double x)
     return Store(Cos(a) / sine);
 }
 
+// At ±1 the arc sine is ±kHalfPiDouble, the double nearest pi/2.
 double BuiltinArcsin(EvalContext& ctx, double x)
 {
     if (std::fabs(x) < 1) return Store(ArcSine(x));

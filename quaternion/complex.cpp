@@ -13,8 +13,6 @@ namespace {
 
 using Ext = long double;
 
-// The argument of a negative real number is kPiDouble, the stored double, not the 80-bit kPi.
-
 constexpr Ext kLargestWholePowerExponent = 2147483647;
 
 Complex StoreComplex(Ext re, Ext im)
@@ -67,6 +65,7 @@ double ComplexArg(const Complex& z)
     const double x = z.re;
     const double y = z.im;
     if (x == 0) return Store(y == 0 ? 0 : SignOf(y) * kHalfPi);
+    // A negative real number has the argument kPiDouble, the stored double, not the 80-bit kPi.
     if (y == 0) return x > 0 ? 0 : kPiDouble;
     const Ext t = ArcTan(std::fabs(Ext(y) / x));
     if (x > 0) return Store(y > 0 ? t : -t);

@@ -91,41 +91,48 @@ long double Degree4(const long double (&c)[5], double y)
     return c[0] + y * (c[1] + y * (c[2] + y * (c[3] + y * c[4])));
 }
 
-}  // namespace
+// The coefficient set of one of the two functions; J1 is odd, the rational form's numerator
+// carries a factor x and the asymptotic form the sign of x.
+struct BesselCoefficients {
+    const long double (&p)[6];
+    const long double (&q)[6];
+    const long double (&p1)[5];
+    const long double (&p2)[5];
+    long double phaseShift;
+    bool odd;
+};
 
-double BesselJ0(double x)
+constexpr BesselCoefficients kJ0{kJ0P, kJ0Q, kJ0P1, kJ0P2, kJ0PhaseShift, false};
+constexpr BesselCoefficients kJ1{kJ1P, kJ1Q, kJ1P1, kJ1P2, kJ1PhaseShift, true};
+
+double BesselJ(const BesselCoefficients& c, double x)
 {
     if (std::fabs(x) < kAsymptoticLimit) {
         // |x| < 8: rational form
         const double y = Store(static_cast<long double>(x) * x);
-        const double p = Store(Degree5(kJ0P, y));
-        const double q = Store(Degree5(kJ0Q, y));
+        const double p = Store(c.odd ? x * Degree5(c.p, y) : Degree5(c.p, y));
+        const double q = Store(Degree5(c.q, y));
         return Store(static_cast<long double>(p) / q);
     }
     // |x| >= 8: asymptotic form
     const AsymptoticArguments args = AsymptoticArgumentsOf(x);
-    const double w = Store(args.a - kJ0PhaseShift);
-    const double p1 = Store(Degree4(kJ0P1, args.y));
-    const double p2 = Store(Degree4(kJ0P2, args.y));
-    return Store(AsymptoticForm(args, w, p1, p2));
+    const double w = Store(args.a - c.phaseShift);
+    const double p1 = Store(Degree4(c.p1, args.y));
+    const double p2 = Store(Degree4(c.p2, args.y));
+    const long double form = AsymptoticForm(args, w, p1, p2);
+    return Store(c.odd && x < 0 ? -form : form);
+}
+
+}  // namespace
+
+double BesselJ0(double x)
+{
+    return BesselJ(kJ0, x);
 }
 
 double BesselJ1(double x)
 {
-    if (std::fabs(x) < kAsymptoticLimit) {
-        // |x| < 8: rational form
-        const double y = Store(static_cast<long double>(x) * x);
-        const double n = Store(x * Degree5(kJ1P, y));
-        const double q = Store(Degree5(kJ1Q, y));
-        return Store(static_cast<long double>(n) / q);
-    }
-    // |x| >= 8: asymptotic form
-    const AsymptoticArguments args = AsymptoticArgumentsOf(x);
-    const double w = Store(args.a - kJ1PhaseShift);
-    const double p1 = Store(Degree4(kJ1P1, args.y));
-    const double p2 = Store(Degree4(kJ1P2, args.y));
-    const double sign = x >= 0 ? 1 : -1;
-    return Store(AsymptoticForm(args, w, p1, p2) * sign);
+    return BesselJ(kJ1, x);
 }
 
 }  // namespace quaternionen

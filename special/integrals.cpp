@@ -39,6 +39,22 @@ bool ChangeBelowLimit(double s, double sOld)
     return std::fabs(static_cast<long double>(s) - sOld) < kSumChangeLimit;
 }
 
+// The alternating series of Si (odd k) and Ci (even k) from the sum s on: each term's logarithm L
+// follows from the last one's as L + 2 ln x + ln k − ln(k + 1) − 2 ln(k + 2), and the term is
+// added where k/2 is odd, subtracted where it is even, until the sum changes by less than 1e-4.
+double SumAlternatingSeries(double x, double s, double L, std::int32_t k)
+{
+    double sOld;
+    do {
+        L = Store(2 * Ln(x) + L + LnOf(k) - LnOf(k + 1) - 2 * LnOf(k + 2));
+        const double t = Store(Exp(L));
+        sOld = s;
+        s = IsOdd(k / 2) ? Store(static_cast<long double>(s) + t) : Store(static_cast<long double>(s) - t);
+        k += 2;
+    } while (!ChangeBelowLimit(s, sOld));
+    return s;
+}
+
 }  // namespace
 
 SpecialValue SineIntegral(double x)
@@ -46,19 +62,7 @@ SpecialValue SineIntegral(double x)
     if (x <= 0 || x > kTrigIntegralUpperLimit) {
         return {0, SpecialStatus::OutOfRange};
     }
-    double s = x;
-    double L = Store(Ln(x));
-    std::int32_t k = 1;
-    double sOld;
-    do {
-        L = Store(2 * Ln(x) + L + LnOf(k) - LnOf(k + 1) - 2 * LnOf(k + 2));
-        const double t = Store(Exp(L));
-        sOld = s;
-        s = IsOdd((k - 1) / 2) ? Store(static_cast<long double>(s) + t)
-                               : Store(static_cast<long double>(s) - t);
-        k += 2;
-    } while (!ChangeBelowLimit(s, sOld));
-    return {s, SpecialStatus::Ok};
+    return {SumAlternatingSeries(x, x, Store(Ln(x)), 1), SpecialStatus::Ok};
 }
 
 SpecialValue CosineIntegral(double x)
@@ -66,19 +70,9 @@ SpecialValue CosineIntegral(double x)
     if (x <= 0 || x > kTrigIntegralUpperLimit) {
         return {0, SpecialStatus::OutOfRange};
     }
-    double s = Store(Ln(x) + kEulerFiveDecimals - static_cast<long double>(x) * x / 4);
-    double L = Store(2 * Ln(static_cast<long double>(x) / 2));
-    std::int32_t k = 2;
-    double sOld;
-    do {
-        L = Store(2 * Ln(x) + L + LnOf(k) - LnOf(k + 1) - 2 * LnOf(k + 2));
-        const double t = Store(Exp(L));
-        sOld = s;
-        s = IsOdd(k / 2) ? Store(static_cast<long double>(s) + t)
-                         : Store(static_cast<long double>(s) - t);
-        k += 2;
-    } while (!ChangeBelowLimit(s, sOld));
-    return {s, SpecialStatus::Ok};
+    const double s = Store(Ln(x) + kEulerFiveDecimals - static_cast<long double>(x) * x / 4);
+    const double L = Store(2 * Ln(static_cast<long double>(x) / 2));
+    return {SumAlternatingSeries(x, s, L, 2), SpecialStatus::Ok};
 }
 
 SpecialValue ExponentialIntegral(double x)

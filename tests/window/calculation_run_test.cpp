@@ -47,9 +47,8 @@ class CalculationRunTest : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<Tpformx11>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = ShowNewWindow();
+        QVERIFY(form != nullptr);
     }
 
     void cleanup()

@@ -51,9 +51,8 @@ class FieldPreviewTest : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<Tpformx11>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = ShowNewWindow();
+        QVERIFY(form != nullptr);
         // The default texts are read once at the start.
         QTRY_COMPARE(Field(*form, "eq8")->toolTip(), QStringLiteral("Wert: 1"));
     }

@@ -92,9 +92,8 @@ class Tpformx11Test : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<Tpformx11>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = ShowNewWindow();
+        QVERIFY(form != nullptr);
     }
 
     void cleanup() { form.reset(); }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTest>
 
 #include <vector>
 
@@ -68,6 +70,16 @@ inline QStringList ListRows(const Tpformx11& form)
     const QListWidget* list = ListOf(form);
     for (int n = 0; n < list->count(); ++n) rows << list->item(n)->text();
     return rows;
+}
+
+// A new main window, shown and exposed; nothing when it could not be shown. Each test function
+// starts from one.
+inline std::unique_ptr<Tpformx11> ShowNewWindow()
+{
+    auto form = std::make_unique<Tpformx11>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+    return form;
 }
 
 // Waits for the run under way to end; false when it has not ended within the time.
