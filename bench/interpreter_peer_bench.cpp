@@ -21,6 +21,8 @@
 #include "core/runtime.h"
 #include "bench/corpus.h"
 #include "interpreter/interpreter.h"
+// The floor converts numbers as the grammar itself does, so it needs the grammar's number token.
+#include "interpreter/grammar.h"
 
 using namespace quaternionen;
 
