@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 #include <QCoreApplication>
@@ -81,7 +80,7 @@ bool PlatformNeedsDisplayServer(std::string_view platforms)
 
 int FinishOutput()
 {
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kWindowExitOk : kWindowExitNoDisplay;
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kWindowExitOk : kWindowExitFailure;
 }
 
 // Watches the whole application: the window's own area is covered by its panels, so the first

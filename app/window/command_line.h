@@ -12,7 +12,7 @@ class QWidget;
 namespace quaternionen {
 
 inline constexpr int kWindowExitOk = 0;
-inline constexpr int kWindowExitNoDisplay = 1;  // also: standard output could not be written
+inline constexpr int kWindowExitFailure = 1;  // no display, or standard output could not be written
 inline constexpr int kWindowExitUsage = 2;  // an unknown argument
 
 enum class WindowInfo { None, Help, Version };

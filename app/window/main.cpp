@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     if (const auto info = quaternionen::WindowInfoRequest(argc, argv); info != quaternionen::WindowInfo::None) {
         return quaternionen::PrintWindowInfo(info);
     }
-    if (!quaternionen::CheckDisplay(argc, argv)) return quaternionen::kWindowExitNoDisplay;
+    if (!quaternionen::CheckDisplay(argc, argv)) return quaternionen::kWindowExitFailure;
 
     QApplication application(argc, argv);
     const auto options = quaternionen::ReadWindowOptions(QApplication::arguments());
