@@ -5,6 +5,8 @@
 # make build - configure and build in build/ (make test builds in build-test/ and build-asan/)
 # make fuzz  - fuzz each target for FUZZ_SECONDS (default 1800)
 # make bench - build and run the benchmarks (the command line's batch path under callgrind)
+# make package - the Debian package build/quaternionen_VERSION_ARCH.deb (CPack, from build/)
+# make package-check - install that package with apt-get, check it, remove it again
 
 BUILD := build
 TEST_BUILD := build-test
@@ -17,10 +19,12 @@ FUZZ_SMOKE_SECONDS ?= 30
 FUZZ_TARGETS := evaluate calculation
 PACKAGES := g++ make cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
             libgl-dev fonts-dejavu-core libmuparser-dev clang libclang-rt-14-dev xvfb xauth \
-            nlohmann-json3-dev valgrind
+            nlohmann-json3-dev valgrind libqt6svg6 dpkg-dev file desktop-file-utils appstream lintian \
+            man-db
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps test-main test-sanitize test-threads test-fuzz fuzz fuzz-build bench
+.PHONY: run test build deps test-main test-sanitize test-threads test-fuzz fuzz fuzz-build bench \
+        package package-check
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -97,3 +101,10 @@ fuzz: deps fuzz-build
 bench: deps build
 	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || export QT_QPA_PLATFORM=offscreen; \
 	for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+
+package: deps build
+	cd $(BUILD) && cpack -G DEB
+
+# Installs for real and removes again; not part of make test.
+package-check: package
+	packaging/package-check.sh $(BUILD)

@@ -1,9 +1,10 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
 
+#include "app/window/command_line.h"
+#include "app/window/desktop_entry.h"
 #include "app/window/tpformx11.h"
 
 namespace {
@@ -21,14 +22,21 @@ void CentreOnScreen(QWidget& window)
 
 int main(int argc, char* argv[])
 {
+    if (const auto info = quaternionen::WindowInfoRequest(argc, argv); info != quaternionen::WindowInfo::None) {
+        return quaternionen::PrintWindowInfo(info);
+    }
+    if (!quaternionen::CheckDisplay(argc, argv)) return quaternionen::kWindowExitFailure;
+
     QApplication application(argc, argv);
+    const auto options = quaternionen::ReadWindowOptions(QApplication::arguments());
+    if (!options) return quaternionen::kWindowExitUsage;
     QApplication::setApplicationName(QStringLiteral("quaternionen"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
-    QApplication::setDesktopFileName(QStringLiteral("quaternionen"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quaternionen"), QIcon(QStringLiteral(":/quaternionen.png"))));
+    quaternionen::SetDesktopIdentity();
 
     Tpformx11 pformx11;
     CentreOnScreen(pformx11);
+    if (options->quitAfterFirstPaint) quaternionen::QuitAfterFirstPaint(pformx11);
     pformx11.show();
     const int status = QApplication::exec();
     // A loop that misses its cancel must not keep a closed window's program alive: nothing is

@@ -1,15 +1,10 @@
 #!/bin/sh
-# Draws the application icon quaternionen.png (64 x 64, 256 colours) with ImageMagick: the four
-# units 1, i, j, k of a quaternion in a 2 x 2 grid on a navy tile. Run it from anywhere; the
-# picture lands next to this script.
+# Draws the fixed sizes of the application icon, icons/quaternionen-SIZE.png, from the scalable
+# icons/quaternionen.svg with rsvg-convert (Debian package librsvg2-bin). The PNGs are kept in the
+# repository, so the build needs no image tools; run this after a change to the SVG. The same
+# SVG and librsvg give the same bytes: the PNGs carry no time stamp.
 set -eu
-cd "$(dirname "$0")"
-font=DejaVu-Sans-Bold
-convert -size 64x64 xc:none \
-  -fill 'rgb(0,0,128)' -draw 'roundrectangle 1,1 62,62 10,10' \
-  -fill 'rgb(240,240,240)' \
-  -draw 'roundrectangle 7,7 30,30 4,4' -draw 'roundrectangle 33,7 56,30 4,4' \
-  -draw 'roundrectangle 7,33 30,56 4,4' -draw 'roundrectangle 33,33 56,56 4,4' \
-  -font "$font" -pointsize 17 -fill 'rgb(0,0,128)' -gravity center \
-  -annotate -13-13 '1' -annotate +13-13 'i' -annotate -13+13 'j' -annotate +13+13 'k' \
-  -colors 256 PNG8:quaternionen.png
+cd "$(dirname "$0")/icons"
+for size in 16 22 24 32 48 64 128 256; do
+  rsvg-convert --width "$size" --height "$size" --format png quaternionen.svg >quaternionen-"$size".png
+done
