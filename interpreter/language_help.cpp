@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace quaternionen {
@@ -448,18 +449,19 @@ const LanguageEntry* EntryOfName(std::string_view name)
     }
 }
 
-// The entry of the word of letters and digits that holds the character at `at`; nothing when
-// that character belongs to a number in front of the word's first letter.
-const LanguageEntry* EntryOfWordAt(std::string_view upper, std::size_t at)
+// The name that holds the character at `at`: the run of letters and digits around it from its
+// first letter on. Nothing when that character belongs to a number (in front of the first letter).
+std::optional<std::string_view> NameAt(std::string_view upper, std::size_t at)
 {
+    if (!IsNameCharacter(upper[at])) return std::nullopt;
     std::size_t begin = at;
     while (begin > 0 && IsNameCharacter(upper[begin - 1])) --begin;
     std::size_t end = at + 1;
     while (end < upper.size() && IsNameCharacter(upper[end])) ++end;
     std::size_t firstLetter = begin;
     while (firstLetter < end && IsDigit(upper[firstLetter])) ++firstLetter;
-    if (firstLetter == end || at < firstLetter) return nullptr;
-    return EntryOfName(upper.substr(firstLetter, end - firstLetter));
+    if (firstLetter == end || at < firstLetter) return std::nullopt;
+    return upper.substr(firstLetter, end - firstLetter);
 }
 
 constexpr std::string_view kOperatorCharacters = "#&+-;<>%*/~\xB7\\^";
@@ -575,10 +577,10 @@ const LanguageEntry* EntryAtCursor(std::string_view text, std::size_t cursor)
     for (char& c : upper) c = UpperAscii(c);
     cursor = std::min(cursor, upper.size());
     // A name under the cursor or just before it (the cursor behind "SIN" of "SIN(") wins over an
-    // operator or bracket there.
+    // operator or bracket there, also when it selects nothing.
     for (const std::size_t at : {cursor, cursor - 1})
-        if (at < upper.size() && IsNameCharacter(upper[at]))
-            if (const LanguageEntry* entry = EntryOfWordAt(upper, at)) return entry;
+        if (at < upper.size())
+            if (const std::optional<std::string_view> name = NameAt(upper, at)) return EntryOfName(*name);
     for (const std::size_t at : {cursor, cursor - 1})
         if (at < upper.size())
             if (const LanguageEntry* entry = EntryOfCharacterAt(upper, at)) return entry;

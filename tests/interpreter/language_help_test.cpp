@@ -337,6 +337,7 @@ const CursorCase kCursorCases[] = {
     {"GammalSelectsGammaln", "GAMMAL(3)", 3, "GAMMALN"},
     // A text inside an entry selects nothing, nor does an unknown name.
     {"BInsideAbs", "B(1)", 0, nullptr},
+    {"NameThatSelectsNothingBeforeItsBracket", "B(1)", 1, nullptr},
     {"HeInsideVorzeichen", "HE(1)", 1, nullptr},
     {"UnknownName", "SINX(1)", 2, nullptr},
     {"DigitMakesAnUnknownName", "SIN2(1)", 1, nullptr},
