@@ -156,7 +156,17 @@ HelpWindow::HelpWindow(SessionSource session, QWidget* parent)
     setAccessibleName(kTitle);
     resize(kInitialWidth, kInitialHeight);
     pool_.setMaxThreadCount(1);
+    MakeControls();
+    LayOutControls();
+    BuildList();
+    ConnectControls();
+    new FocusRing(*this);
+    UpdateMatches(int(LanguageEntries().size()));
+    ShowCurrent();
+}
 
+void HelpWindow::MakeControls()
+{
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("helpSearch"));
     search_->setAccessibleName(QStringLiteral("Suchen"));
@@ -189,9 +199,13 @@ HelpWindow::HelpWindow(SessionSource session, QWidget* parent)
     insert_ = new QPushButton(QStringLiteral("&Einfügen"), this);
     insert_->setObjectName(QStringLiteral("helpInsert"));
     insert_->setAccessibleDescription(kListDescription);
-    auto* close = new QPushButton(QStringLiteral("Schl&ießen"), this);
-    close->setObjectName(QStringLiteral("helpClose"));
+    close_ = new QPushButton(QStringLiteral("Schl&ießen"), this);
+    close_->setObjectName(QStringLiteral("helpClose"));
+}
 
+// The search row above, the list beside the description and the example, the buttons below.
+void HelpWindow::LayOutControls()
+{
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(Caption(QStringLiteral("&Suchen:"), search_, this));
     searchRow->addWidget(search_, 1);
@@ -209,7 +223,7 @@ HelpWindow::HelpWindow(SessionSource session, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(insert_);
-    buttons->addWidget(close);
+    buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
     layout->addLayout(columns, 1);
@@ -219,9 +233,11 @@ HelpWindow::HelpWindow(SessionSource session, QWidget* parent)
     setTabOrder(list_, detail_);
     setTabOrder(detail_, example_);
     setTabOrder(example_, insert_);
-    setTabOrder(insert_, close);
+    setTabOrder(insert_, close_);
+}
 
-    BuildList();
+void HelpWindow::ConnectControls()
+{
     connect(search_, &QLineEdit::textChanged, this, &HelpWindow::Search);
     connect(search_, &QLineEdit::returnPressed, this, &HelpWindow::InsertCurrent);
     connect(list_, &QTreeWidget::currentItemChanged, this, &HelpWindow::ShowCurrent);
@@ -229,12 +245,8 @@ HelpWindow::HelpWindow(SessionSource session, QWidget* parent)
         if (EntryOf(item) != nullptr) InsertCurrent();
     });
     connect(insert_, &QPushButton::clicked, this, &HelpWindow::InsertCurrent);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
-
-    new FocusRing(*this);
-    UpdateMatches(int(LanguageEntries().size()));
-    ShowCurrent();
 }
 
 HelpWindow::~HelpWindow()

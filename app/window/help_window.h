@@ -55,6 +55,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MakeControls();
+    void LayOutControls();
+    void ConnectControls();
     void BuildList();
     void Search(const QString& text);
     void Select(QTreeWidgetItem* item);
@@ -73,6 +76,7 @@ private:
     QTextBrowser* detail_ = nullptr;
     QLabel* example_ = nullptr;
     QPushButton* insert_ = nullptr;
+    QPushButton* close_ = nullptr;
     QThreadPool pool_;
     std::shared_ptr<CancelToken> token_;
     std::uint64_t generation_ = 0;  // of the example shown; an older result is not shown
