@@ -12,6 +12,7 @@ namespace {
 constexpr char kSynopsis[] = "usage: quaternionen-cli [--raw | --json] [TEXT1 ... TEXT8]\n"
                              "       quaternionen-cli --eval [--json] [--x VALUE] EXPR...\n"
                              "       quaternionen-cli --eval --stdin [--json] [--x VALUE]\n"
+                             "       quaternionen-cli --functions [--json]\n"
                              "       quaternionen-cli --help | -h | --version\n";
 
 constexpr char kHelp[] =
@@ -36,6 +37,12 @@ constexpr char kHelp[] =
     "                    the value of X (default 1); VALUE is evaluated like a field\n"
     "                    (upper-cased, decimal comma) and must give error code 0\n"
     "  --json            one JSON object per line: {\"value\": ..., \"code\": ...} or {\"fault\": ...}\n"
+    "\n"
+    "The language:\n"
+    "  --functions       lists every built-in function, operator, bracket, constant and variable\n"
+    "                    as the window's help does: name, TAB, call, TAB, summary (German)\n"
+    "  --json            one JSON array of objects with name, call, summary, domain, example and\n"
+    "                    exampleValue (null when the example gives an error code)\n"
     "\n"
     "  --                ends the options: a later argument may begin with \"-\"\n"
     "  -h, --help        prints this help\n"

@@ -12,6 +12,7 @@
 #include "app/window/field_edit.h"
 #include "app/window/field_previewer.h"
 #include "app/window/focus_ring.h"
+#include "app/window/help_link.h"
 #include "app/window/result_list.h"
 #include "calculator/calculation.h"
 #include "app/window/engine_text.h"
@@ -118,6 +119,9 @@ Tpformx11::Tpformx11(QWidget* parent)
 
     focusRing_ = new FocusRing(*this);
     ui->eq1->setFocus();
+
+    // F1 opens «Hilfe – Funktionen», which inserts into the field that had the focus last.
+    new HelpLink(*this, Fields(*ui), [this] { return session_; });
 }
 
 Tpformx11::~Tpformx11()
