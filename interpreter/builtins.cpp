@@ -264,8 +264,11 @@ double EvaluateBuiltin(ParserState& state)
         state.Fail(kEvalSyntax);
         return 0;
     }
+    // Without its bracket the name ran to the end of the text, and the call lacks its argument.
+    const bool callIncomplete = state.pos > state.length + 1;
     const double x = ParseExpression(state);
     state.Notice(namePos);
+    if (callIncomplete) state.Fail(kEvalSyntax);
     return ComputeBuiltin(*state.ctx, code, x);
 }
 

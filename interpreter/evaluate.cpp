@@ -247,15 +247,16 @@ bool PointOrAccent(char c)
 
 // The rest of a token that turned out not to be a decimal number (a second point or an "é").
 template <typename Limit>
-[[gnu::noinline]] NumberToken NoDecimalToken(const char* scan, Limit limit)
+[[gnu::noinline]] NumberToken NoDecimalToken(const char* malformedAt, Limit limit)
 {
+    const char* scan = malformedAt;
     while (limit.Before(scan) && ContinuesNumberToken(*scan)) ++scan;
-    return {scan, 0, false};
+    return {scan, 0, false, malformedAt};
 }
 
 [[gnu::noinline]] NumberToken GeneralDecimalToken(const char* begin, const char* end)
 {
-    return {end, ConvertAnyDecimal(std::string_view(begin, static_cast<std::size_t>(end - begin))), true};
+    return {end, ConvertAnyDecimal(std::string_view(begin, static_cast<std::size_t>(end - begin))), true, nullptr};
 }
 
 // The digits m of a token with k digits behind the point stand for m / 10^k. While m <= 2^53
@@ -279,7 +280,7 @@ NumberToken ScanNumberToken(const char* begin, Limit limit)
     if (digitCount <= kSurelyExactDigits
         || (digitCount <= kMostUnwrappedDigits && digits <= kLargestExactDigits
             && fractionDigits <= kMostExactFractionDigits))
-        return {scan, static_cast<double>(digits) / kExactPowersOfTen[fractionDigits], true};
+        return {scan, static_cast<double>(digits) / kExactPowersOfTen[fractionDigits], true, nullptr};
     return GeneralDecimalToken(begin, scan);
 }
 
@@ -323,7 +324,7 @@ double ReadNumber(ParserState& state)
     const char* const begin = state.text.data() + state.pos - 1;
     const NumberToken token = ScanNumberToken(begin, UpToZeroByte{});
     if (!token.decimal) {
-        state.Notice(state.pos);
+        state.Notice(state.pos + static_cast<std::int32_t>(token.malformedAt - begin));
         state.Fail(kEvalSyntax);
     }
     state.pos += static_cast<std::int32_t>(token.end - begin);
@@ -536,10 +537,11 @@ Evaluation EvaluateExpression(Session& session, std::string_view text, double x,
     } catch (const NestingTooDeep&) {
         ctx.Fail(kEvalSyntax);
         result.value = 0;
+        result.nestedTooDeeply = true;
     }
     result.code = ctx.error;
     result.readsSession = ctx.readsSession;
-    if (ctx.firstErrorAt != 0) result.position = TypedPosition(text, ctx.firstErrorAt);
+    if (ctx.errorAt != 0) result.position = TypedPosition(text, ctx.errorAt);
     return result;
 }
 

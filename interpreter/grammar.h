@@ -10,21 +10,21 @@
 namespace quaternionen {
 
 // What an evaluation shares with the evaluations nested in it (the user functions F1 to F5): the
-// session, the cancel token, the running code, which operators read, and where the first error
+// session, the cancel token, the running code, which operators read, and where the error it holds
 // was noticed.
 struct EvalContext {
     Session& session;
     const CancelToken* cancel = nullptr;
-    EvalErrorCode error = kEvalOk;   // a later write replaces an earlier code
+    EvalErrorCode error = kEvalOk;   // a later write replaces an earlier code and its place
     std::int32_t noticeAt = 1;       // where an error noticed now lies in the outermost text
-    std::int32_t firstErrorAt = 0;   // where the first error was noticed; 0 for none
+    std::int32_t errorAt = 0;        // where the error of the code was noticed; 0 for none
     int depth = 0;                   // expressions open, over nested evaluations too
     bool readsSession = false;
 
     void Fail(EvalErrorCode code)
     {
         error = code;
-        if (firstErrorAt == 0) firstErrorAt = noticeAt;
+        errorAt = noticeAt;
     }
 };
 
@@ -54,9 +54,10 @@ double EvaluateNested(EvalContext& ctx, std::string_view text, double x);
 
 // A number token: the digits, points and "é" from begin on, up to end at the latest.
 struct NumberToken {
-    const char* end;  // just behind the token
-    double value;     // the decimal nearest to it, 0 when it is no decimal number
-    bool decimal;     // digits with at most one point, which may stand first or last; no "é"
+    const char* end;          // just behind the token
+    double value;             // the decimal nearest to it, 0 when it is no decimal number
+    bool decimal;             // digits with at most one point, which may stand first or last; no "é"
+    const char* malformedAt;  // the second point or the "é" that makes it no decimal; else nothing
 };
 
 // Reads the number token at begin, whose first character is a digit or "."; "." alone is 0. A

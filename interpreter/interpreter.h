@@ -26,10 +26,12 @@ inline constexpr double kEvalLimit = 1e10;
 struct Evaluation {
     double value = 0;
     EvalErrorCode code = kEvalOk;
-    // 1-based, in the text as typed (before blanks go and a "0" comes in), of the first error; one
-    // past the last character for an error at the end, the cap at kEvalLimit included; 0 for none
+    // Where the error of the code lies, 1-based in the text as given (before blanks go and a "0"
+    // comes in): a later error replaces an earlier one's code and place. One past the last
+    // character for an error at the end, the cap at kEvalLimit included; 0 for none.
     std::int32_t position = 0;
-    bool readsSession = false;    // read P or drew random numbers: another session may differ
+    bool readsSession = false;     // read P or drew random numbers: another session may differ
+    bool nestedTooDeeply = false;  // beyond the nesting bound: the whole text gives 0, code 1
 };
 
 // Evaluates a field's text with X = x in the session, which keeps P and the random state for the

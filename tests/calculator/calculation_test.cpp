@@ -325,10 +325,10 @@ TEST(CalculationRun, ACancelEndsTheRunWithoutRowsAndTheSessionKeepsWhatItTook)
 TEST(ReadField, GivesTheCodeAndPositionAsTyped)
 {
     Session session;
-    const Evaluation field = ReadField(session, "1,5+sinn(2)");
+    const Evaluation field = ReadField(session, "1,5+sinn");
     EXPECT_EQ(field.code, kEvalSyntax);
     EXPECT_EQ(field.position, 5);
-    EXPECT_EQ(ReadInput(session, "1,5+sinn(2)"), 0);
+    EXPECT_EQ(ReadInput(session, "1,5+sinn"), 0);
     EXPECT_EQ(ReadField(session, "2,5*2").value, 5);
 }
 

@@ -112,6 +112,8 @@ TEST(EvaluateExpressionNestingEffects, TooDeepTextEvaluatesNothingBehindTheBound
     const Evaluation result = EvaluateExpression(session, Nested("(", ")", 1000) + "+0;5", 1);
     EXPECT_EQ(result.value, 0);
     EXPECT_EQ(result.code, kEvalSyntax);
+    EXPECT_TRUE(result.nestedTooDeeply);
+    EXPECT_FALSE(EvaluateExpression(session, Nested("(", ")", 999), 1).nestedTooDeeply);
     EXPECT_EQ(session.p, 3);
 }
 
@@ -212,9 +214,9 @@ const TextEndCase kTextEndCases[] = {
     {"KWithoutSecondCharacterReadsZero", "2*K", 0, kEvalOk, 0},
     {"PAtTheEndIsTheVariable", "2+P", 2, kEvalOk, 0},
     {"PHAtTheEndIsTheVariableThenH", "2+PH", 2, kEvalSyntax, 4},
-    {"BuiltinWithoutBracketHasNoArgument", "1+SIN", 1, kEvalSyntax, 6},
+    {"BuiltinWithoutBracketHasNoArgument", "1+SIN", 1, kEvalSyntax, 3},
     {"NumberRunsToTheEnd", "1+2.5", 3.5, kEvalOk, 0},
-    {"SecondPointAtTheEnd", "1+2.5.", 1, kEvalSyntax, 3},
+    {"SecondPointAtTheEnd", "1+2.5.", 1, kEvalSyntax, 6},
 };
 
 class TextEnd : public testing::TestWithParam<TextEndCase> {};

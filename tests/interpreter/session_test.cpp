@@ -50,7 +50,7 @@ TEST(Session, ConstantsOfTheLanguage)
 struct PositionCase {
     std::string name;
     std::string text;
-    std::uint8_t code;
+    EvalErrorCode code;
     std::int32_t position;
 };
 
@@ -67,14 +67,27 @@ const PositionCase kPositions[] = {
     {"NoErrorNoPosition", "1+2*3", kEvalOk, 0},
     {"OperatorWithoutOperand", "2+*3", kEvalSyntax, 3},
     {"BlanksCountAsTyped", " 2 + * 3", kEvalSyntax, 6},
-    {"MalformedNumberAtItsStart", "1+1.000.5", kEvalSyntax, 3},
-    {"UnknownNameAtItsFirstLetter", "2*SINN(1)", kEvalSyntax, 3},
+    {"MalformedNumberAtItsSecondPoint", "1+1.000.5", kEvalSyntax, 8},
+    {"UnknownNameAtItsFirstLetter", "2*SINN", kEvalSyntax, 3},
+    // The unknown name is not called, so its argument's first character stands where an operator
+    // should: that later error is the one reported.
+    {"ArgumentOfAnUnknownNameIsNoOperator", "2*SINN(1)", kEvalSyntax, 8},
     {"UnknownOperatorCharacter", "2$3", kEvalSyntax, 2},
     {"StrayClosingBracket", "2)+3", kEvalSyntax, 2},
     {"DomainErrorAtTheName", "1+LN(0-1)", kEvalArithmetic, 3},
     {"DivisionByZeroAtTheOperator", "4/0-1", kEvalArithmetic, 2},
-    {"TheCapAfterAnErrorKeepsItsPlace", "1+4/0", kEvalTooLarge, 4},
-    {"FirstErrorCountsNotTheLast", "LN(0-1)+4/0", kEvalArithmetic, 1},
+    {"TheCapReplacesAnEarlierErrorsPlace", "1+4/0", kEvalTooLarge, 6},
+    {"LastErrorCountsNotTheFirst", "LN(0-1)+4/0", kEvalArithmetic, 10},
+    {"EqualCodesTakeTheLastPlace", "2+*3+*4", kEvalSyntax, 6},
+    // The table of the review that found the first error reported for a later one's code.
+    {"StrayBracketAfterADivisionByZero", "1/0)", kEvalSyntax, 4},
+    {"CapAfterASyntaxErrorAtTheEnd", "4/0+2+", kEvalTooLarge, 7},
+    {"SecondPointOfATwoPointNumber", "2..5", kEvalSyntax, 3},
+    {"SecondDecimalComma", "1,5,3", kEvalSyntax, 4},
+    {"NameWithoutItsCallAtTheEnd", "2+E", kEvalSyntax, 3},
+    {"BuiltinWithoutItsCallAtTheEnd", "1+SIN", kEvalSyntax, 3},
+    {"UnknownNameRunningToTheEnd", "E*2", kEvalSyntax, 1},
+    {"AccentInANumber", "12\xE9" "5", kEvalSyntax, 3},
     {"LeadingSignKeepsPositions", "-2+*3", kEvalSyntax, 4},
     {"InsertedZeroOfMinusXPower", "(-X^2)*/2", kEvalSyntax, 8},
     {"CapAtTheEnd", "20000000000", kEvalTooLarge, 12},

@@ -93,7 +93,7 @@ private slots:
         QTest::newRow("syntax error at its character")
             << "2+*3" << exactly("Syntaxfehler bei Zeichen 3 (»*«)" + kCountsAsZero) << true;
         QTest::newRow("unknown name as typed")
-            << "1+bla(2)" << exactly("Syntaxfehler bei Zeichen 3 (»bla«)" + kCountsAsZero) << true;
+            << "1+bla" << exactly("Syntaxfehler bei Zeichen 3 (»bla«)" + kCountsAsZero) << true;
         // The multiplication dot is one character, though two bytes in UTF-8.
         QTest::newRow("position counts characters")
             << "2·*3" << exactly("Syntaxfehler bei Zeichen 3 (»*«)" + kCountsAsZero) << true;
