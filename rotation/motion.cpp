@@ -4,8 +4,10 @@
 // Method, all in 80 bits:
 //   Slerp      p = q̂1⁻¹·q̂2 of the normalised inputs, negated when its w < 0 (the shorter arc);
 //              with Ω = atan2(|p⃗|, p_w), the result is q̂1·(cos tΩ + sin tΩ·p⃗/|p⃗|).
-//   Between    the angle 2·atan2(|p⃗|, |p_w|) of p = conj(q1)·q2, whose length cancels; the relative
-//              rotation is p normalised, the composition q2·q1 normalised.
+//   Between    with q̂2 taken on q̂1's side (q̂1·q̂2 >= 0 as 4-vectors), the angle of q1⁻¹·q2 is
+//              4·atan2(|q̂1 − q̂2|, |q̂1 + q̂2|): exactly 0 for the same rotation, however written,
+//              and accurate for small and large angles alike. The relative rotation is
+//              conj(q1)·q2 normalised, the composition q2·q1 normalised.
 //   Vectors    θ = atan2(|u × v|, u·v), which stays accurate for nearly parallel and nearly
 //              opposite directions where 1 + cos θ would cancel; q = cos(θ/2) + sin(θ/2)·(u × v)/|u × v|.
 //              For u × v = 0 exactly: the identity when u·v > 0, otherwise the half turn about
@@ -70,9 +72,12 @@ RotationResult<Quaternion> Slerp(const Quaternion& q1, const Quaternion& q2, dou
 RotationResult<double> AngleBetween(const Quaternion& q1, const Quaternion& q2, AngleUnit unit)
 {
     if (const int zero = ZeroArgument(q1, q2)) return {.problem = ZeroQuaternionProblem(zero)};
-    const ExtQuaternion p = Product(Conjugate(Widen(q1)), Widen(q2));
-    const Ext vectorNorm = Sqrt(SquaredNorm(ExtVector{p.x, p.y, p.z}));
-    return {.value = StoreAngle(2 * ArcTan2(vectorNorm, std::fabs(p.w)), unit)};
+    const ExtQuaternion from = Normalised(q1), to = Normalised(q2);
+    const Ext dot = ((from.w * to.w + from.x * to.x) + from.y * to.y) + from.z * to.z;
+    const Ext sign = dot < 0 ? -1 : 1;
+    const ExtQuaternion difference{from.w - sign * to.w, from.x - sign * to.x, from.y - sign * to.y, from.z - sign * to.z};
+    const ExtQuaternion sum{from.w + sign * to.w, from.x + sign * to.x, from.y + sign * to.y, from.z + sign * to.z};
+    return {.value = StoreAngle(4 * ArcTan2(Sqrt(SquaredNorm(difference)), Sqrt(SquaredNorm(sum))), unit)};
 }
 
 RotationResult<Quaternion> RelativeRotation(const Quaternion& q1, const Quaternion& q2)
