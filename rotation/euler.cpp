@@ -30,6 +30,9 @@ namespace quaternionen {
 
 namespace {
 
+constexpr Ext kTanHalfGimbalTolerance = 5.00000000000000041666666666666670833e-8L;
+static_assert(kGimbalTolerance == 1e-7L, "kTanHalfGimbalTolerance is tan(kGimbalTolerance/2)");
+
 // The product form R = R_a(α)·R_b(β)·R_c(γ) of a sequence: axes 0, 1, 2 for x, y, z.
 struct ProductForm {
     int a = 0;
@@ -99,13 +102,14 @@ RotationResult<EulerAngles> EulerAnglesOf(const Quaternion& q, const EulerSequen
         D = epsilon * vector[c] + vector[a];
     }
     const Ext pairAB = Sqrt(A * A + B * B), pairCD = Sqrt(C * C + D * D);
-    // β' = β for a = c, β + π/2 otherwise; its bounds are 0 and π.
-    const Ext middle = 2 * ArcTan2(pairCD, pairAB);
-    const bool besideZero = middle <= kGimbalTolerance;
-    const bool besideHalfTurn = kPi - middle <= kGimbalTolerance;
+    // β' = 2·atan2(|(C, D)|, |(A, B)|) is β for a = c and β + π/2 otherwise; it lies within
+    // kGimbalTolerance of its bound 0 (or π) exactly where |(C, D)| (or |(A, B)|) is at most
+    // tan(kGimbalTolerance/2) times the other pair.
+    const bool besideZero = pairCD <= kTanHalfGimbalTolerance * pairAB;
+    const bool besideHalfTurn = pairAB <= kTanHalfGimbalTolerance * pairCD;
     // For a ≠ c, tan β = (|(C, D)|² − |(A, B)|²)/(2·|(A, B)|·|(C, D)|), whose numerator is
     // 4·(w·q_b + ε·q_a·q_c): read so, a small β keeps its relative accuracy.
-    const Ext theta2 = proper ? middle
+    const Ext theta2 = proper ? 2 * ArcTan2(pairCD, pairAB)
                               : ArcTan2(2 * (e.w * vector[b] + epsilon * vector[a] * vector[c]), pairAB * pairCD);
     const Ext gammaSign = proper ? 1 : -epsilon;
 

@@ -64,9 +64,10 @@ RotationResult<Quaternion> Slerp(const Quaternion& q1, const Quaternion& q2, dou
     if (p.w < 0) p = {-p.w, -p.x, -p.y, -p.z};
     const Ext sine = Sqrt(SquaredNorm(ExtVector{p.x, p.y, p.z}));
     if (sine == 0) return {.value = StoreUnit(from)};
-    const Ext angle = t * ArcTan2(sine, p.w);
-    const Ext scale = Sin(angle) / sine;
-    return {.value = StoreUnit(Product(from, {Cos(angle), scale * p.x, scale * p.y, scale * p.z}))};
+    Ext turnSine = 0, turnCosine = 0;
+    SinCosOfRadians(t * ArcTan2(sine, p.w), turnSine, turnCosine);
+    const Ext scale = turnSine / sine;
+    return {.value = StoreUnit(Product(from, {turnCosine, scale * p.x, scale * p.y, scale * p.z}))};
 }
 
 RotationResult<double> AngleBetween(const Quaternion& q1, const Quaternion& q2, AngleUnit unit)

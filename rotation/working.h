@@ -90,6 +90,11 @@ double StoreAngle(Ext radians, AngleUnit unit);
 // The same for an angle in (-π, π]: a result of -180° (or -π as a double) is written 180° (π).
 double StoreTurnAngle(Ext radians, AngleUnit unit);
 
+// The sine and cosine of x radians: below 2^23 reduced here by multiples of π/2 (in three parts, so
+// that the rest keeps its relative accuracy) and summed as Taylor series on [-π/4, π/4]; beyond
+// that from the run-time's functions.
+void SinCosOfRadians(Ext x, Ext& sine, Ext& cosine);
+
 // The sine and cosine of half the angle. In degrees the half angle is reduced exactly to a
 // multiple of 90° and a rest of at most 45°, so multiples of 90° give exact zeros and ones.
 void HalfAngleSinCos(Ext angle, AngleUnit unit, Ext& sine, Ext& cosine);
