@@ -1,3 +1,7 @@
+// The text of rotations. Reading form: the group's largest magnitude, rounded to 12 significant
+// digits, fixes the last decimal place kept for all numbers of the group; each number is then the
+// exact decimal value of its double rounded at that place, ties to even (from the exact expansion,
+// so that no double rounding creeps in, also left of the point for groups above 1e11).
 #include "calculator/rotation_text.h"
 
 #include <algorithm>

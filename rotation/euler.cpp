@@ -5,7 +5,8 @@
 // come straight from the quaternion as given, by Bernardes and Viollet's direct method (2022),
 // derived here for this product form. With e_a·e_b = ε·e_t (ε = ±1, t the third axis):
 //   a = c:  (w, q_a, q_b, ε·q_t) = (cos(β/2)·cos σ, cos(β/2)·sin σ, sin(β/2)·cos δ, sin(β/2)·sin δ)
-//           with σ = (α + γ)/2 and δ = (α − γ)/2. So for (A, B, C, D) = (w, q_a, q_b, ε·q_t):
+//           with σ = (α + γ)/2 and δ = (α − γ)/2. So for (A, B, C, D) = (w, q_a, q_b, ε·q_t),
+//           which the code calls sumCos, sumSin, differenceCos and differenceSin:
 //           β = 2·atan2(|(C, D)|, |(A, B)|), α = arg((A + iB)·(C + iD)), γ = arg((A + iB)·(C − iD)).
 //   a ≠ c:  q·(1 + e_b) (a quarter turn about b, unnormalised) turns R_c(γ) into R_a(−ε·γ), so the
 //           same reading of (A, B, C, D) = (w − q_b, q_a − ε·q_c, q_b + w, ε·q_c + q_a) gives
@@ -89,45 +90,50 @@ RotationResult<EulerAngles> EulerAnglesOf(const Quaternion& q, const EulerSequen
     const Ext epsilon = HandednessOf(a, b);
 
     const bool proper = a == c;
-    Ext A, B, C, D;
+    Ext sumCos, sumSin, differenceCos, differenceSin;
     if (proper) {
-        A = e.w;
-        B = vector[a];
-        C = vector[b];
-        D = epsilon * vector[3 - a - b];
+        sumCos = e.w;
+        sumSin = vector[a];
+        differenceCos = vector[b];
+        differenceSin = epsilon * vector[3 - a - b];
     } else {
-        A = e.w - vector[b];
-        B = vector[a] - epsilon * vector[c];
-        C = vector[b] + e.w;
-        D = epsilon * vector[c] + vector[a];
+        sumCos = e.w - vector[b];
+        sumSin = vector[a] - epsilon * vector[c];
+        differenceCos = vector[b] + e.w;
+        differenceSin = epsilon * vector[c] + vector[a];
     }
-    const Ext pairAB = Sqrt(A * A + B * B), pairCD = Sqrt(C * C + D * D);
+    const Ext sumRadius = Sqrt(sumCos * sumCos + sumSin * sumSin);
+    const Ext differenceRadius = Sqrt(differenceCos * differenceCos + differenceSin * differenceSin);
     // β' = 2·atan2(|(C, D)|, |(A, B)|) is β for a = c and β + π/2 otherwise; it lies within
     // kGimbalTolerance of its bound 0 (or π) exactly where |(C, D)| (or |(A, B)|) is at most
     // tan(kGimbalTolerance/2) times the other pair.
-    const bool besideZero = pairCD <= kTanHalfGimbalTolerance * pairAB;
-    const bool besideHalfTurn = pairAB <= kTanHalfGimbalTolerance * pairCD;
+    const bool besideZero = differenceRadius <= kTanHalfGimbalTolerance * sumRadius;
+    const bool besideHalfTurn = sumRadius <= kTanHalfGimbalTolerance * differenceRadius;
     // For a ≠ c, tan β = (|(C, D)|² − |(A, B)|²)/(2·|(A, B)|·|(C, D)|), whose numerator is
     // 4·(w·q_b + ε·q_a·q_c): read so, a small β keeps its relative accuracy.
-    const Ext theta2 = proper ? 2 * ArcTan2(pairCD, pairAB)
-                              : ArcTan2(2 * (e.w * vector[b] + epsilon * vector[a] * vector[c]), pairAB * pairCD);
+    const Ext theta2 = proper ? 2 * ArcTan2(differenceRadius, sumRadius)
+                              : ArcTan2(2 * (e.w * vector[b] + epsilon * vector[a] * vector[c]),
+                                        sumRadius * differenceRadius);
     const Ext gammaSign = proper ? 1 : -epsilon;
 
-    // σ ± δ and 2σ, 2δ as the arguments of (A + iB)·(C ± iD), (A + iB)² and (C + iD)²: unlike the
-    // sum of two arctangents these keep a small outer angle's relative accuracy when σ and δ are
-    // each near ±π/2 or a half turn.
+    // α, γ, 2σ and 2δ as the arguments of (A + iB)·(C + iD), (A + iB)·(C − iD), (A + iB)² and
+    // (C + iD)²: unlike sums of two arctangents these keep a small outer angle's relative accuracy
+    // when σ and δ are each near ±π/2 or a half turn.
     Ext alpha = 0, gamma = 0;
     if (!besideZero && !besideHalfTurn) {
-        alpha = ArcTan2(A * D + B * C, A * C - B * D);
-        gamma = gammaSign * ArcTan2(B * C - A * D, A * C + B * D);
+        alpha = ArcTan2(sumCos * differenceSin + sumSin * differenceCos,
+                        sumCos * differenceCos - sumSin * differenceSin);
+        gamma = gammaSign * ArcTan2(sumSin * differenceCos - sumCos * differenceSin,
+                                    sumCos * differenceCos + sumSin * differenceSin);
     } else if (besideZero) {
-        const Ext twiceSum = ArcTan2(2 * A * B, A * A - B * B);
+        const Ext twiceSum = ArcTan2(2 * sumCos * sumSin, sumCos * sumCos - sumSin * sumSin);
         if (sequence.intrinsic)  // γ is θ3
             alpha = twiceSum;
         else  // α is θ3
             gamma = gammaSign * twiceSum;
     } else {
-        const Ext twiceDifference = ArcTan2(2 * C * D, C * C - D * D);
+        const Ext twiceDifference =
+            ArcTan2(2 * differenceCos * differenceSin, differenceCos * differenceCos - differenceSin * differenceSin);
         if (sequence.intrinsic)
             alpha = twiceDifference;
         else

@@ -213,10 +213,21 @@ TEST(RotationCanonical, TinyQuaternionIsAQuarterTurn)
     EXPECT_EQ(reading.axis->z, 0);
 }
 
-TEST(RotationCanonical, HugeQuaternionIsNormalised)
+// The 80-bit exponent range holds the squares of the largest and the smallest doubles.
+TEST(RotationCanonical, HugeAndSubnormalQuaternionsAreNormalised)
 {
     ExpectSameQuaternion(ValueOf(UnitQuaternion({0, -3e300, 0, 4e300})), {0, 0.6, 0, -0.8});
     ExpectSameQuaternion(ValueOf(UnitQuaternion({-1.5e308, 0, 0, 0})), {1, 0, 0, 0});
+    const double largest = 1.7976931348623157e308;
+    ExpectSameQuaternion(ValueOf(UnitQuaternion({largest, -largest, largest, largest})), {0.5, -0.5, 0.5, 0.5});
+    const RotationMatrix m = ValueOf(RotationMatrixOf({largest, largest, largest, largest}));
+    EXPECT_EQ(m.rows[0][2], 1.0);
+    const double smallest = 4.9406564584124654e-324;
+    ExpectSameQuaternion(ValueOf(UnitQuaternion({0, 0, -smallest, 0})), {0, 0, 1, 0});
+    const AxisAngle reading = ValueOf(AxisAngleOf({smallest, smallest, 0, 0}, AngleUnit::Degrees));
+    EXPECT_EQ(reading.angle, 90);
+    const EulerAngles euler = ValueOf(EulerAnglesOf({smallest, 0, 0, smallest}, Sequence("ZYX"), AngleUnit::Degrees));
+    EXPECT_EQ(euler.angles, (std::array<double, 3>{90, 0, 0}));
 }
 
 TEST(RotationCanonical, HalfTurnsTakeTheSignOfTheFirstNonzeroComponent)
