@@ -13,6 +13,11 @@ constexpr char kSynopsis[] = "usage: quaternionen-cli [--raw | --json] [TEXT1 ..
                              "       quaternionen-cli --eval [--json] [--x VALUE] EXPR...\n"
                              "       quaternionen-cli --eval --stdin [--json] [--x VALUE]\n"
                              "       quaternionen-cli --functions [--json]\n"
+                             "       quaternionen-cli --rotation [--euler SEQ] [--radians] [--json | --raw] [--] A B C D\n"
+                             "       quaternionen-cli --from KIND [--euler SEQ] [--radians] [--json | --raw] [--] VALUE...\n"
+                             "       quaternionen-cli --rotate [--json | --raw] [--] A B C D VX VY VZ\n"
+                             "       quaternionen-cli --slerp [--json | --raw] [--] A B C D E F G H T\n"
+                             "       quaternionen-cli --between [--radians] [--json | --raw] [--] A B C D E F G H\n"
                              "       quaternionen-cli --help | -h | --version\n";
 
 constexpr char kHelp[] =
@@ -44,6 +49,26 @@ constexpr char kHelp[] =
     "  --json            one JSON array of objects with name, call, summary, domain, example and\n"
     "                    exampleValue (null when the example gives an error code)\n"
     "\n"
+    "Rotations (q = A + B·i + C·j + D·k, the rotation q/|q|; each VALUE read like a field):\n"
+    "  --rotation        the unit quaternion, angle, axis, rotation vector, matrix and Euler\n"
+    "                    angles of q\n"
+    "  --from KIND       the unit quaternion of axis-angle (X Y Z ANGLE), rotation-vector\n"
+    "                    (X Y Z), euler (A1 A2 A3), matrix (M11 M12 ... M33, row by row) or\n"
+    "                    vectors (UX UY UZ VX VY VZ: the shortest rotation taking U to V)\n"
+    "  --rotate          the vector V rotated by q: R·V\n"
+    "  --slerp           the rotation a fraction T of the way from q1 = A..D to q2 = E..H\n"
+    "                    along the shorter arc (T outside 0..1 extrapolates)\n"
+    "  --between         the angle between q1 and q2, the relative rotation q1⁻¹·q2 and\n"
+    "                    the composition \"first q1, then q2\" = q2·q1\n"
+    "  --euler SEQ       the Euler sequence of --rotation and --from euler (default ZYX): three\n"
+    "                    letters from x, y, z, neighbours different; upper case is intrinsic,\n"
+    "                    R = Ra(A1)·Rb(A2)·Rc(A3), lower case extrinsic, R = Rc(A3)·Rb(A2)·Ra(A1)\n"
+    "  --radians         angles in and out in radians instead of degrees\n"
+    "  --raw             every number the shortest decimal that reads back as the same double\n"
+    "  --json            one JSON document\n"
+    "Results carry the canonical sign (w > 0, or w = 0 and the first nonzero of x, y, z\n"
+    "positive); rotations are active, v' = q·v·q⁻¹ = R·v; the angle lies in 0..180°.\n"
+    "\n"
     "  --                ends the options: a later argument may begin with \"-\"\n"
     "  -h, --help        prints this help\n"
     "  --version         prints the program's name and version\n"
@@ -64,7 +89,17 @@ constexpr char kHelp[] =
     "  quaternionen-cli --raw 2,5               Q1 = 2.5 - 2i - j + 4k, components in full\n"
     "  quaternionen-cli --eval --x=2 'SIN(X)'   the sine of 2\n"
     "  printf '1;8\\nLOG(64)\\n' | quaternionen-cli --eval --stdin\n"
-    "                                           P = 8, then the logarithm of 64 to base 8\n";
+    "                                           P = 8, then the logarithm of 64 to base 8\n"
+    "  quaternionen-cli --rotation 1 -2 -1 4    the readings of 1 - 2i - j + 4k\n"
+    "  quaternionen-cli --from axis-angle 0 0 1 90\n"
+    "                                           a quarter turn about z as a unit quaternion\n"
+    "  quaternionen-cli --from euler --euler xyz --radians 0 0 pi\n"
+    "                                           a half turn about z, extrinsic angles in radians\n"
+    "  quaternionen-cli --rotate 1 0 0 1 1 0 0  the x axis turned by 90° about z: 0 1 0\n"
+    "  quaternionen-cli --slerp 1 0 0 0 0 0 0 1 0,5\n"
+    "                                           half way to a half turn about z\n"
+    "  quaternionen-cli --between --json 1 0 0 0 0 1 0 0\n"
+    "                                           180° between the identity and a half turn about x\n";
 
 }  // namespace
 
