@@ -14,17 +14,26 @@
 namespace quaternionen {
 
 enum class RowKind : std::uint8_t {
-    Empty,    // separates the sections
-    Heading,  // the label alone
-    Result,   // the label, the value's text and the value
+    Empty,      // separates the sections
+    Heading,    // the label alone
+    Result,     // the label, the value's text and the value
+    Undefined,  // the label, "nicht definiert" and the reason
 };
 
 // One row of the result list; texts are Windows-1252.
 struct ResultRow {
     RowKind kind = RowKind::Empty;
     std::string label;      // a heading's text or a result's label
-    std::string valueText;  // a result's value as the list shows it
+    std::string valueText;  // a result's value as the list shows it; "nicht definiert"
     Quaternion value;       // a result's value (a real value sits in a)
+    std::string reason;     // why an undefined row has no value ("Division durch 0")
+};
+
+// How the run read one field.
+struct FieldResult {
+    bool read = false;      // false for a field whose reading faulted and for those after it
+    Evaluation evaluation;  // its value, code and error position
+    double value = 0;       // what the run takes: the value, or 0 for a field with an error code
 };
 
 struct CalculationResult {
@@ -32,12 +41,26 @@ struct CalculationResult {
     bool listReplaced = false;
     std::vector<ResultRow> rows;      // the rows appended, up to a fault
     std::optional<FaultKind> fault;   // the fault that stopped the run
+    // Where the fault arose: the label of the row being computed, or the name of the field being
+    // read when the list was not replaced (FieldName).
+    std::string faultAt;
     bool cancelled = false;           // stopped through its token: no rows, the list stays
+    std::array<FieldResult, 8> fields;
 };
 
-// The row as the list holds it: empty, a heading's text, or a result's label, a TAB and its value
-// text.
+// The value text of an undefined row.
+inline constexpr char kUndefinedText[] = "nicht definiert";
+
+// The name of field n, 0 to 7, as notes and messages say it: "Q1 Realteil", "Q1 \xB7 i", ...
+std::string FieldName(std::size_t n);
+
+// The row as the list holds it: empty, a heading's text, or a result's or undefined row's label,
+// a TAB and its value text.
 std::string RowText(const ResultRow& row);
+
+// The row that ends a list cut short by a fault: "Berechnung abgebrochen bei Potenz Q2^Q1:
+// Gleitkomma\xFC" "berlauf." (or "bei Feld Q1 \xB7 i" when a field's reading faulted).
+std::string FaultMarkerText(const CalculationResult& result);
 
 // The row as quaternionen-cli --raw writes it: a result row as its label, a TAB and the four
 // components separated by blanks, each as ShortestText; any other row as RowText.
@@ -58,8 +81,10 @@ void AddResultRow(std::vector<ResultRow>& rows, const std::string& label, const 
 
 // The run behind "Berechnung"; texts are the eight fields eq1..eq8 in Windows-1252. P and the
 // random state carry over in the session from field to field and run to run. Faults do not escape:
-// they end the run and are reported in the result. A cancel through the token ends it with
-// `cancelled` and no rows; the session keeps what the run changed before it, as after a fault.
+// they end the run and are reported in the result with where they arose. An undefined result is a
+// row of its own kind, so that a completed run has its 39 rows in the same places. A cancel
+// through the token ends the run with `cancelled` and no rows; the session keeps what the run
+// changed before it, as after a fault.
 CalculationResult RunCalculation(Session& session, const std::array<std::string, 8>& texts,
                                  const CancelToken* cancel = nullptr);
 

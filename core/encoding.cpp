@@ -31,6 +31,28 @@ char ByteOf(char32_t cp)
     return '?';
 }
 
+// Typed in UTF-8, these characters read as the language's own: π as PI, the minus sign as "-" and
+// the multiplication sign as "*".
+constexpr char32_t kPiCharacter = U'\u03C0';
+constexpr char32_t kMinusSign = U'\u2212';
+constexpr char32_t kMultiplicationSign = U'\u00D7';
+
+void AppendEngineCharacter(std::string& out, char32_t cp)
+{
+    switch (cp) {
+    case kPiCharacter: out += "PI"; return;
+    case kMinusSign: out += '-'; return;
+    case kMultiplicationSign: out += '*'; return;
+    default: out += ByteOf(cp);
+    }
+}
+
+// How many engine characters a typed character becomes.
+std::int32_t EngineWidthOf(char32_t cp)
+{
+    return cp == kPiCharacter ? 2 : 1;
+}
+
 // One UTF-8 sequence: its code point and length, or a length of 0 when the bytes at i are no
 // strict UTF-8 (overlong forms and surrogates included).
 struct Sequence {
@@ -97,7 +119,7 @@ bool ConvertFromFirstHighByte(std::string_view utf8, std::size_t first, std::str
         if (i == utf8.size()) break;
         const Sequence sequence = DecodeSequence(utf8, i);
         if (sequence.length == 0) return false;
-        out += ByteOf(sequence.cp);
+        AppendEngineCharacter(out, sequence.cp);
         i += sequence.length;
     }
     return true;
@@ -129,6 +151,21 @@ void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252)
         i += run;
         if (i < cp1252.size()) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(cp1252[i++])));
     }
+}
+
+std::int32_t TypedCharacterPosition(std::string_view utf8, std::int32_t enginePosition)
+{
+    if (enginePosition <= 0) return enginePosition;
+    std::int32_t engineStart = 1;
+    std::int32_t character = 1;
+    for (std::size_t i = 0; i < utf8.size(); ++character) {
+        const Sequence sequence = DecodeSequence(utf8, i);
+        if (sequence.length == 0) return enginePosition;  // not UTF-8: taken byte for byte
+        i += sequence.length;
+        engineStart += EngineWidthOf(sequence.cp);
+        if (enginePosition < engineStart) return character;
+    }
+    return character;
 }
 
 std::string Cp1252ToUtf8(std::string_view cp1252)

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "core/runtime.h"
-#include "interpreter/session.h"
+#include "interpreter/interpreter.h"
 
 namespace quaternionen {
 
@@ -19,6 +19,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitIoError = 1;  // standard output could not be written or standard input not read
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitFault = 3;    // a floating-point fault stopped the calculation run
+inline constexpr int kExitFieldError = 4;  // with --strict: a field had an error code
 
 // What an option asks for instead of the mode's own work.
 enum class InfoRequest { Help, Version };
@@ -57,5 +58,17 @@ std::variant<double, UsageProblem> ReadValueLikeAField(const Session& session, s
 
 // The fault's message in UTF-8, with its full stop.
 std::string FaultMessageUtf8(FaultKind kind);
+
+// What an error code means, in the command line's words ("syntax error").
+const char* CodeInWords(EvalErrorCode code);
+
+// Where an evaluation of the UTF-8 text found its error, in the command line's words: "at
+// character 3", "at the end", or that the text is nested too deeply.
+std::string ErrorPlace(std::string_view utf8, const Evaluation& evaluation);
+
+// An argument before "--" that begins with "-" and a letter, is no option of the mode and does
+// not read as a field (code 0 and no fault): "-v" and "-help" are unknown options, while "-2" and
+// "-SIN(1)" are texts.
+bool IsUnknownOption(std::string_view arg);
 
 }  // namespace quaternionen

@@ -3,7 +3,7 @@
 // Evaluates each expression (argument, or line of standard input) in order in this one process, so
 // P carries over. One line each: the value as the shortest decimal that reads back as the same
 // double, a TAB and the error code; or "fault", a TAB and the fault's message. With --json one
-// JSON object per line instead.
+// JSON object per line instead, with the error's position in characters as typed.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -91,10 +91,10 @@ struct Evaluator {
     bool json;
     std::string converted;  // the Windows-1252 text of a line that is not ASCII, reused
 
-    void WriteValue(double value, EvalErrorCode code)
+    void WriteValue(double value, EvalErrorCode code, std::int32_t position)
     {
         if (json) {
-            Write(out, nlohmann::ordered_json{{"value", value}, {"code", code}}.dump() + '\n');
+            Write(out, nlohmann::ordered_json{{"value", value}, {"code", code}, {"position", position}}.dump() + '\n');
             return;
         }
         char line[40];
@@ -120,19 +120,24 @@ struct Evaluator {
     {
         try {
             const Evaluation result = EvaluateExpression(session, Utf8ToCp1252(utf8, converted), x);
-            WriteValue(result.value, result.code);
+            WriteValue(result.value, result.code, json ? TypedCharacterPosition(utf8, result.position) : 0);
         } catch (const FloatFault& fault) {
             WriteFault(fault.kind);
         }
     }
 };
 
-// Each line of standard input, a trailing CR dropped.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Each line of standard input, a trailing CR dropped, and a byte-order mark before the first.
 int EvaluateStandardInput(Evaluator& evaluate)
 {
     LineReader reader;
     std::string_view line;
+    bool first = true;
     while (!Failed(evaluate.out) && NextLine(reader, line)) {
+        if (first && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+        first = false;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         evaluate(line);
     }

@@ -168,6 +168,7 @@ ParsedOptions<RotationOptions> ParseRotationOptions(int argc, char** argv)
         if (!optionsEnded) {
             if (const std::optional<InfoRequest> info = InfoRequestOf(arg)) return *info;
         }
+        if (!optionsEnded && IsUnknownOption(arg)) return Refused("unknown option " + std::string(arg));
         if (optionsEnded || !arg.starts_with("--")) {
             options.values.push_back(arg);
             continue;

@@ -32,6 +32,12 @@ RowKind KindOfItem(const QModelIndex& index)
     return static_cast<RowKind>(index.data(kKindRole).toInt());
 }
 
+// Result and undefined rows show a value text in the value column.
+bool HasValueColumn(RowKind kind)
+{
+    return kind == RowKind::Result || kind == RowKind::Undefined;
+}
+
 // The list's tab stop in pixels. A dialog unit is a quarter of the average character width, and
 // that width is measured over the Latin letters of the list's font.
 int TabStopPixels(const QFontMetrics& metrics)
@@ -73,7 +79,7 @@ public:
         painter->setFont(item.font);
         painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(labelRect, flags, label);
-        if (KindOfItem(index) == RowKind::Result) {
+        if (HasValueColumn(KindOfItem(index))) {
             const int valueOffset = ValueOffset(QFontMetrics(item.font), label);
             painter->drawText(labelRect.adjusted(valueOffset, 0, 0, 0), flags, index.data(kValueTextRole).toString());
         }
@@ -85,7 +91,7 @@ public:
         const QString label = index.data(kLabelRole).toString();
         const QFontMetrics metrics(option.font);
         int width = metrics.horizontalAdvance(label);
-        if (KindOfItem(index) == RowKind::Result)
+        if (HasValueColumn(KindOfItem(index)))
             width = ValueOffset(metrics, label) + metrics.horizontalAdvance(index.data(kValueTextRole).toString());
         return {kListTextMargin + width, kListItemHeight};
     }
@@ -125,6 +131,7 @@ void ResultList::ShowRows(const std::vector<ResultRow>& rows)
         item->setData(kValueTextRole, FromEngineText(row.valueText));
         // An empty row only separates the sections: the cursor passes over it.
         if (row.kind == RowKind::Empty) item->setFlags(Qt::NoItemFlags);
+        if (row.kind == RowKind::Undefined) item->setToolTip(FromEngineText(row.reason));
     }
 }
 
@@ -201,10 +208,11 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind != QAccessible::Name || !isValid()) return {};
-        const ResultRow* row = list_->RowAt(row_);
+        const ResultRow* row = isValid() ? list_->RowAt(row_) : nullptr;
         if (row == nullptr) return {};
-        if (row->kind != RowKind::Result) return FromEngineText(row->label);
+        if (kind == QAccessible::Description) return FromEngineText(row->reason);
+        if (kind != QAccessible::Name) return {};
+        if (!HasValueColumn(row->kind)) return FromEngineText(row->label);
         return FromEngineText(row->label) + QStringLiteral(": ") + FromEngineText(row->valueText);
     }
 
@@ -215,7 +223,8 @@ public:
         switch (row->kind) {
         case RowKind::Empty: return QAccessible::Separator;
         case RowKind::Heading: return QAccessible::Heading;
-        case RowKind::Result: break;
+        case RowKind::Result:
+        case RowKind::Undefined: break;
         }
         return QAccessible::ListItem;
     }

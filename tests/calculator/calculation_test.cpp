@@ -84,28 +84,6 @@ std::vector<std::string> TextsOf(const CalculationResult& result)
     return texts;
 }
 
-// The labels of the rows under the heading "Quaternion Q1".
-std::vector<std::string> SectionQ1Labels(const CalculationResult& result)
-{
-    std::vector<std::string> labels;
-    bool inSection = false;
-    for (const ResultRow& row : result.rows) {
-        if (row.kind == RowKind::Heading && row.label == "Quaternion Q1") { inSection = true; continue; }
-        if (inSection && row.kind == RowKind::Empty) break;
-        if (inSection) labels.push_back(row.label);
-    }
-    return labels;
-}
-
-// The labels of the rows of both quaternions together: after the second empty row, up to the next.
-std::vector<std::string> PairLabels(const CalculationResult& result)
-{
-    std::vector<std::string> labels;
-    for (std::size_t n = 4; n < result.rows.size() && result.rows[n].kind != RowKind::Empty; ++n)
-        labels.push_back(result.rows[n].label);
-    return labels;
-}
-
 TEST(CalculationRun, DefaultFieldsGiveTheFullList)
 {
     const CalculationResult result = RunFresh(DefaultFieldTexts());
@@ -165,9 +143,9 @@ struct RunCase {
     std::array<const char*, 8> fields;
     std::size_t rowCount;
     std::optional<FaultKind> fault;
+    std::string faultAt;                                     // where the fault arose
     std::vector<std::pair<std::size_t, std::string>> rows;  // 1-based row number and its text
-    std::vector<std::string> missingInSectionQ1;
-    std::vector<std::string> missingPairRows;  // rows of both quaternions together
+    std::vector<std::pair<std::size_t, std::string>> undefined;  // 1-based row number and the reason
 };
 
 std::ostream& operator<<(std::ostream& out, const RunCase& c) { return out << c.name; }
@@ -180,24 +158,30 @@ TEST_P(CalculationRunCase, GivesTheRowsAndTheFault)
     const CalculationResult result = RunFresh(Fields(c.fields));
     EXPECT_TRUE(result.listReplaced);
     EXPECT_EQ(result.fault, c.fault);
+    EXPECT_EQ(result.faultAt, c.faultAt);
     ASSERT_EQ(result.rows.size(), c.rowCount);
     for (const auto& [number, text] : c.rows) EXPECT_EQ(RowText(result.rows[number - 1]), text) << "row " << number;
-    const std::vector<std::string> labels = SectionQ1Labels(result);
-    for (const std::string& missing : c.missingInSectionQ1)
-        EXPECT_EQ(std::count(labels.begin(), labels.end(), missing), 0) << missing;
-    const std::vector<std::string> pairLabels = PairLabels(result);
-    for (const std::string& missing : c.missingPairRows)
-        EXPECT_EQ(std::count(pairLabels.begin(), pairLabels.end(), missing), 0) << missing;
+    std::size_t undefinedRows = 0;
+    for (const ResultRow& row : result.rows) undefinedRows += row.kind == RowKind::Undefined ? 1 : 0;
+    EXPECT_EQ(undefinedRows, c.undefined.size());
+    for (const auto& [number, reason] : c.undefined) {
+        const ResultRow& row = result.rows[number - 1];
+        EXPECT_EQ(row.kind, RowKind::Undefined) << "row " << number;
+        EXPECT_EQ(row.valueText, "nicht definiert") << "row " << number;
+        EXPECT_EQ(row.reason, reason) << "row " << number;
+    }
 }
 
 // Expected texts come from an independent computation with quaternions as 2×2 complex matrices,
-// or by hand where the comment says so.
+// or by hand where the comment says so. Undefined rows keep their places, so that a list that runs
+// to its end always has 39 rows.
 const RunCase kRunCases[] = {
     // 0 to the power -1 + 2i: a zero base and a negative real part divide by zero.
     {"ZeroBaseToANegativePowerDividesByZero",
      {"0", "0", "0", "0", "-1", "2", "0", "0"},
-     10,
+     11,
      FaultKind::ZeroDivide,
+     "Potenz Q1^Q2",
      {{1, ""},
       {2, "Quaternion 1\t0"},
       {3, "Quaternion 2\t-1 +2 \xB7i"},
@@ -207,15 +191,16 @@ const RunCase kRunCases[] = {
       {7, "Differenz Q2-Q1\t-1 +2 \xB7i"},
       {8, "Produkt Q1\xB7Q2\t0"},
       {9, "Produkt Q2\xB7Q1\t0"},
-      {10, "Quotient Q1/Q2\t0"}},
-     {},
-     {"Quotient Q2/Q1"}},
+      {10, "Quotient Q1/Q2\t0"},
+      {11, "Quotient Q2/Q1\tnicht definiert"}},
+     {{11, "Division durch 0"}}},
     // Q1 = 1e10 - 2i - j + 4k: the sums and products are whole numbers, exact in 80 bits.
     // Q2^Q1 = exp(ln(Q2)·Q1) needs e^(1.2e10).
     {"HugeExponentOverflows",
      {"10000000000", "-2", "-1", "4", "3", "1", "-1", "1"},
      12,
      FaultKind::Overflow,
+     "Potenz Q2^Q1",
      {{2, "Quaternion 1\t1,000E+0010 -2 \xB7i -1 \xB7j +4 \xB7k"},
       {5, "Summe Q1+Q2\t1,000E+0010 -1 \xB7i -2 \xB7j +5 \xB7k"},
       {6, "Differenz Q1-Q2\t1,000E+0010 -3 \xB7i +3 \xB7k"},
@@ -229,54 +214,60 @@ const RunCase kRunCases[] = {
       // About 3e-10 + 1e-10i - 1e-10j + 1e-10k: leftovers that show as +0.
       {11, "Quotient Q2/Q1\t0 +0 \xB7i +0 \xB7j +0 \xB7k"},
       {12, "Potenz Q1^Q2\t-5,745E+0029 + 4,725E+0029 \xB7i -4,725E+0029 \xB7j + 4,725E+0029 \xB7k"}},
-     {},
      {}},
     // ln(1 + k) = ln √2 + π/4·k, by hand.
     {"OnePlusKHasEveryRow",
      {"1", "0", "0", "1", "3", "1", "-1", "1"},
      39,
      std::nullopt,
+     "",
      {{2, "Quaternion 1\t1 +1 \xB7k"}, {17, "Quadrat\t+2 \xB7k"}, {20, "Logarithmus ln Q\t0,3466 +0,7854 \xB7k"}},
-     {},
      {}},
     {"QuarterPiMinusQuarterPiKHasEveryRow",
      {"0.7853981633974483", "0", "0", "-0.7853981633974483", "3", "1", "-1", "1"},
      39,
      std::nullopt,
+     "",
      {{12, "Potenz Q1^Q2\t-2,4339 -0,4771 \xB7i -0,6243 \xB7j -1,5784 \xB7k"},
       {20, "Logarithmus ln Q\t0,105 -0,7854 \xB7k"},
       {23, "Tangens\t0,3985 -0,9172 \xB7k"}},
-     {},
      {}},
     {"HalfPiHasNoTangent",
      {"1.5707963267948966", "0", "0", "0", "3", "1", "-1", "1"},
-     38,
+     39,
      std::nullopt,
+     "",
      {{21, "Sinus\t1"},
       {22, "Kosinus\t0"},  // cos(pi/2) leaves a tiny "+0" that loses its plus
+      {23, "Tangens\tnicht definiert"},
       // sinh(pi/2) = 2.30129890230729...
-      {23, "Sinus hyperbolicus\t2,3013"}},
-     {"Tangens"},
-     {}},
+      {24, "Sinus hyperbolicus\t2,3013"}},
+     {{23, "Pol"}}},
     // Q2 = 0 has no quotient, 0^(5i) is undefined, 0 has no logarithm; (5i)^0 = 1.
-    {"ZeroDivisorZeroBaseAndZeroLogarithmAreLeftOut",
+    {"ZeroDivisorZeroBaseAndZeroLogarithmAreUndefined",
      {"0", "0", "0", "0", "0", "5", "0", "0"},
-     36,
+     39,
      std::nullopt,
-     {{10, "Quotient Q1/Q2\t0"}, {11, "Potenz Q2^Q1\t1"}, {17, "Potenz e^Q\t1"}},
-     {"Logarithmus ln Q"},
-     {"Quotient Q2/Q1", "Potenz Q1^Q2"}},
+     "",
+     {{10, "Quotient Q1/Q2\t0"},
+      {11, "Quotient Q2/Q1\tnicht definiert"},
+      {12, "Potenz Q1^Q2\tnicht definiert"},
+      {13, "Potenz Q2^Q1\t1"},
+      {19, "Potenz e^Q\t1"},
+      {20, "Logarithmus ln Q\tnicht definiert"}},
+     {{11, "Division durch 0"}, {12, "0 hoch rein imagin\xE4r"}, {20, "ln 0"}}},
     // 1000^0 = 1 and 0^(1000 + k) = 0; then e^1000 leaves the double range.
     {"ExpOfRealPart1000Overflows",
      {"1000", "0", "0", "1", "0", "0", "0", "0"},
-     17,
+     18,
      FaultKind::Overflow,
-     {{10, "Quotient Q2/Q1\t0"},
-      {11, "Potenz Q1^Q2\t1"},
-      {12, "Potenz Q2^Q1\t0"},
-      {17, "Quadratwurzel\t31,6228 +0,0158 \xB7k"}},
-     {},
-     {"Quotient Q1/Q2"}},
+     "Potenz e^Q (Quaternion Q1)",
+     {{10, "Quotient Q1/Q2\tnicht definiert"},
+      {11, "Quotient Q2/Q1\t0"},
+      {12, "Potenz Q1^Q2\t1"},
+      {13, "Potenz Q2^Q1\t0"},
+      {18, "Quadratwurzel\t31,6228 +0,0158 \xB7k"}},
+     {{10, "Division durch 0"}}},
 };
 INSTANTIATE_TEST_SUITE_P(FurtherInputs, CalculationRunCase, testing::ValuesIn(kRunCases), NameField());
 
@@ -289,6 +280,39 @@ TEST(CalculationRun, FaultWhileAFieldIsReadKeepsThePreviousList)
     EXPECT_FALSE(result.listReplaced);
     EXPECT_TRUE(result.rows.empty());
     EXPECT_EQ(result.fault, FaultKind::Overflow);
+    EXPECT_EQ(result.faultAt, "Q2 \xB7 k");
+    EXPECT_EQ(FaultMarkerText(result), "Berechnung abgebrochen bei Feld Q2 \xB7 k: Gleitkomma\xFC" "berlauf.");
+    for (std::size_t n = 0; n < 7; ++n) EXPECT_TRUE(result.fields[n].read) << n;
+    EXPECT_FALSE(result.fields[7].read);
+}
+
+TEST(CalculationRun, FaultMarkerSaysWhereTheListStops)
+{
+    std::array<std::string, 8> fields = DefaultFieldTexts();
+    fields[0] = "1000";
+    const CalculationResult result = RunFresh(fields);
+    ASSERT_EQ(result.fault, FaultKind::Overflow);
+    EXPECT_EQ(FaultMarkerText(result), "Berechnung abgebrochen bei " + result.faultAt + ": Gleitkomma\xFC" "berlauf.");
+    EXPECT_EQ(FaultMarkerText(RunFresh(DefaultFieldTexts())), "");
+}
+
+TEST(CalculationRun, FieldsSayHowTheyRead)
+{
+    std::array<std::string, 8> fields = DefaultFieldTexts();
+    fields[1] = "2*";
+    fields[2] = "4/0";
+    const CalculationResult result = RunFresh(fields);
+    EXPECT_EQ(result.fields[0].evaluation.code, kEvalOk);
+    EXPECT_EQ(result.fields[0].value, 1);
+    EXPECT_EQ(result.fields[1].evaluation.code, kEvalSyntax);
+    EXPECT_EQ(result.fields[1].evaluation.position, 3);
+    EXPECT_EQ(result.fields[1].value, 0);  // counts as 0
+    EXPECT_EQ(result.fields[2].evaluation.code, kEvalArithmetic);
+    EXPECT_EQ(result.fields[2].evaluation.value, 1e10);
+    EXPECT_EQ(result.fields[2].value, 0);
+    for (const FieldResult& field : result.fields) EXPECT_TRUE(field.read);
+    EXPECT_EQ(FieldName(0), "Q1 Realteil");
+    EXPECT_EQ(FieldName(5), "Q2 \xB7 i");
 }
 
 TEST(CalculationRun, PCarriesOverFromFieldToFieldAndRunToRun)
@@ -336,9 +360,12 @@ TEST(ReadField, GivesTheCodeAndPositionAsTyped)
 
 TEST(RawRowText, ResultRowsShowEveryDigitOtherRowsTheirText)
 {
-    const ResultRow result{RowKind::Result, "Summe Q1+Q2", "4 -1 \xB7i", Quaternion{4, -1, 0.1, -0.0}};
+    const ResultRow result{RowKind::Result, "Summe Q1+Q2", "4 -1 \xB7i", Quaternion{4, -1, 0.1, -0.0}, {}};
     EXPECT_EQ(RowText(result), "Summe Q1+Q2\t4 -1 \xB7i");
     EXPECT_EQ(RawRowText(result), "Summe Q1+Q2\t4 -1 0.1 -0");
-    EXPECT_EQ(RawRowText(ResultRow{RowKind::Heading, "Quaternion 1", {}, {}}), "Quaternion 1");
+    EXPECT_EQ(RawRowText(ResultRow{RowKind::Heading, "Quaternion 1", {}, {}, {}}), "Quaternion 1");
+    const ResultRow undefined{RowKind::Undefined, "Quotient Q1/Q2", kUndefinedText, {}, "Division durch 0"};
+    EXPECT_EQ(RowText(undefined), "Quotient Q1/Q2\tnicht definiert");
+    EXPECT_EQ(RawRowText(undefined), "Quotient Q1/Q2\tnicht definiert");
     EXPECT_EQ(RawRowText(ResultRow{}), "");
 }

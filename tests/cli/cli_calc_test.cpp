@@ -113,17 +113,47 @@ TEST(CliCalculation, RawLeavesEmptyAndHeadingRowsAsTheyAre)
     EXPECT_EQ(lines[14], "Quaternion Q1");
 }
 
-TEST(CliCalculation, UndefinedRowsAreLeftOut)
+TEST(CliCalculation, UndefinedRowsSaySoInTheirPlaces)
 {
-    // Q1 = 0 and Q2 = 5i: no Q2/0, no 0^(5i) and no ln 0, without a message.
-    const CliOutput run = RunCli({"0", "0", "0", "0", "0", "5", "0", "0"});
+    // Q1 = 0 and Q2 = 5i: Q2/0, 0^(5i) and ln 0 are undefined, without a message.
+    for (const std::string format : {"", "--raw"}) {
+        std::vector<std::string> args = {"0", "0", "0", "0", "0", "5", "0", "0"};
+        if (!format.empty()) args.insert(args.begin(), format);
+        const CliOutput run = RunCli(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(Lines(run.out).size(), 39u);
+        EXPECT_EQ(Lines(run.out)[10], "Quotient Q2/Q1\tnicht definiert") << format;
+        EXPECT_EQ(Lines(run.out)[11], "Potenz Q1^Q2\tnicht definiert") << format;
+        EXPECT_EQ(Lines(run.out)[19], "Logarithmus ln Q\tnicht definiert") << format;
+        EXPECT_EQ(LineOf(run.out, "Potenz Q2^Q1"), format.empty() ? "Potenz Q2^Q1\t1" : "Potenz Q2^Q1\t1 0 0 0");
+    }
+}
+
+TEST(CliCalculation, FieldErrorsAreReportedAndStrictMakesThemFail)
+{
+    const CliOutput run = RunCli({"2*", "1/0"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Lines(run.out).size(), 36u);
-    EXPECT_EQ(LineOf(run.out, "Quotient Q1/Q2"), "Quotient Q1/Q2\t0");
-    EXPECT_EQ(LineOf(run.out, "Quotient Q2/Q1"), "");
-    EXPECT_EQ(LineOf(run.out, "Potenz Q1^Q2"), "");
-    EXPECT_EQ(LineOf(run.out, "Potenz Q2^Q1"), "Potenz Q2^Q1\t1");
+    EXPECT_EQ(run.err, "field 1 (\"2*\"): syntax error at the end; counts as 0\n"
+                       "field 2 (\"1/0\"): arithmetic or domain error at character 2; counts as 0\n");
+    EXPECT_EQ(Lines(run.out).size(), 39u);
+    const CliOutput strict = RunCli({"--strict", "π*)", "1"});
+    EXPECT_EQ(strict.status, 4);
+    EXPECT_EQ(strict.err, "field 1 (\"π*)\"): syntax error at character 3; counts as 0\n");
+    EXPECT_EQ(Lines(strict.out).size(), 39u);  // the rows are still printed
+    EXPECT_EQ(RunCli({"--strict"}).status, 0);
+    // A fault's status wins over the field errors', and its message comes last.
+    const CliOutput fault = RunCli({"--strict", "1000", "2*", "0", "1", "0", "0", "0", "0"});
+    EXPECT_EQ(fault.status, 3);
+    EXPECT_EQ(fault.err, "field 2 (\"2*\"): syntax error at the end; counts as 0\nGleitkomma\u00fcberlauf.\n");
+}
+
+TEST(CliCalculation, TypingConveniencesOfUtf8)
+{
+    // π reads as PI, the minus sign U+2212 as "-", × as "*".
+    const CliOutput run = RunCli({"--raw", "2×π", "−1", "0", "0", "1", "0", "0", "0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(LineOf(run.out, "Quaternion 1"), "Quaternion 1\t6.283185307179586 -1 0 0");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -155,14 +185,14 @@ TEST_P(CliCalculationFault, PrintsTheRowsBeforeItAndTheMessage)
 }
 
 const FaultCase kFaultCases[] = {
-    {"ZeroToTheMinusOnePlusTwoI", {"0", "0", "0", "0", "-1", "2", "0", "0"}, 10, "Quotient Q1/Q2\t0",
+    {"ZeroToTheMinusOnePlusTwoI", {"0", "0", "0", "0", "-1", "2", "0", "0"}, 11, "Quotient Q2/Q1\tnicht definiert",
      "Gleitkommadivision durch Null.\n"},
     // Q2^Q1 = exp(ln(Q2)·Q1) needs e^(1.2e10).
     {"ExponentTenBillionOverflows", {"10000000000"}, 12,
      "Potenz Q1^Q2\t-5,745E+0029 + 4,725E+0029 ·i -4,725E+0029 ·j + 4,725E+0029 ·k", "Gleitkommaüberlauf.\n"},
-    {"ExpOfRealPartThousandOverflows", {"1000", "0", "0", "1", "0", "0", "0", "0"}, 17,
+    {"ExpOfRealPartThousandOverflows", {"1000", "0", "0", "1", "0", "0", "0", "0"}, 18,
      "Quadratwurzel\t31,6228 +0,0158 ·k", "Gleitkommaüberlauf.\n"},
-    {"RawRowsBeforeTheFault", {"--raw", "0", "0", "0", "0", "-1", "2", "0", "0"}, 10, "Quotient Q1/Q2\t0 0 0 0",
+    {"RawRowsBeforeTheFault", {"--raw", "0", "0", "0", "0", "-1", "2", "0", "0"}, 11, "Quotient Q2/Q1\tnicht definiert",
      "Gleitkommadivision durch Null.\n"},
     // A number beyond the double range overflows while the field is read: the list stays as it was.
     {"FaultWhileAFieldIsReadPrintsNoRows", {"1", "-2", "1" + std::string(309, '0')}, 0, "", "Gleitkommaüberlauf.\n"},
@@ -190,7 +220,23 @@ const UsageCase kUsageCases[] = {
     {"NineTexts", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
     {"NineTextsWithRaw", {"--raw", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
     {"UnknownOption", {"--rows"}},
+    // A letter behind a single "-" is an option when the text does not read as a field.
+    {"ShortUnknownOption", {"-v"}},
+    {"CapitalShortUnknownOption", {"-V"}},
+    {"SingleDashHelp", {"-help"}},
+    {"FieldTextThatFailsBeforeTheDoubleDash", {"1", "-LN(0)"}},
 };
 INSTANTIATE_TEST_SUITE_P(Usage, CliCalculationUsage, testing::ValuesIn(kUsageCases), NameField());
+
+TEST(CliCalculation, SignedTextsStayFieldTexts)
+{
+    // "-2" and "-SIN(1)" read as fields; after "--" even a text that fails is one.
+    const CliOutput run = RunCli({"--raw", "-2", "-SIN(0)", "-X", "1", "3", "1", "-1", "1"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(LineOf(run.out, "Quaternion 1"), "Quaternion 1\t-2 0 -1 1");  // a leading "-" is "0-"
+    const CliOutput afterDashes = RunCli({"--raw", "--", "-LN(0)"});
+    EXPECT_EQ(afterDashes.status, 0);
+    EXPECT_EQ(LineOf(afterDashes.out, "Quaternion 1"), "Quaternion 1\t0 -2 -1 4");
+}
 
 }  // namespace

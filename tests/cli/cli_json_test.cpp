@@ -54,7 +54,9 @@ std::vector<std::string> With(std::vector<std::string> args, const std::string& 
 struct RunCase {
     const char* name;
     std::vector<std::string> fields;
-    const char* fault;  // UTF-8 with the full stop, or nullptr
+    const char* fault;      // UTF-8 with the full stop, or nullptr
+    const char* faultKind;  // or nullptr
+    const char* faultAt;    // or nullptr
 };
 
 class CliJsonRun : public testing::TestWithParam<RunCase> {};
@@ -73,11 +75,17 @@ TEST_P(CliJsonRun, MatchesTheTextAndRawListsRowByRow)
 
     const json document = json::parse(run.out);
     ASSERT_TRUE(document.is_object());
-    EXPECT_EQ(document.size(), 2u);
-    if (c.fault)
-        EXPECT_EQ(document.at("fault"), c.fault);
-    else
-        EXPECT_TRUE(document.at("fault").is_null());
+    EXPECT_EQ(document.size(), 5u);
+    const auto expectTextOrNull = [&](const char* key, const char* expected) {
+        if (expected)
+            EXPECT_EQ(document.at(key), expected) << key;
+        else
+            EXPECT_TRUE(document.at(key).is_null()) << key;
+    };
+    expectTextOrNull("fault", c.fault);
+    expectTextOrNull("faultKind", c.faultKind);
+    expectTextOrNull("faultAt", c.faultAt);
+    EXPECT_EQ(document.at("fields").size(), 8u);
 
     const json& rows = document.at("rows");
     const std::vector<std::string> textLines = Lines(text.out);
@@ -92,6 +100,11 @@ TEST_P(CliJsonRun, MatchesTheTextAndRawListsRowByRow)
             EXPECT_EQ(row, json({{"kind", "empty"}})) << where;
         } else if (line.find('\t') == std::string::npos) {
             EXPECT_EQ(row, json({{"kind", "heading"}, {"text", line}})) << where;
+        } else if (line.ends_with("\tnicht definiert")) {
+            EXPECT_EQ(row.at("kind"), "undefined") << where;
+            EXPECT_EQ(row.at("label").get<std::string>() + "\tnicht definiert", line) << where;
+            EXPECT_EQ(rawLines[i], line) << where;
+            EXPECT_TRUE(row.at("reason").is_string()) << where;
         } else {
             ASSERT_EQ(row.size(), 4u) << where;
             EXPECT_EQ(row.at("kind"), "result") << where;
@@ -109,13 +122,18 @@ TEST_P(CliJsonRun, MatchesTheTextAndRawListsRowByRow)
 }
 
 const RunCase kRunCases[] = {
-    {"DefaultFields", {}, nullptr},
-    {"IAndTwo", {"0", "1", "0", "0", "2", "0", "0", "0"}, nullptr},  // tiny components beside whole ones
-    {"RootOfMinusOne", {"-1", "0", "0", "0"}, nullptr},
-    {"ThirdsAndSevenths", {"1/3", "-2/7", "PI", "É", "0,1", "1E", "SQRT(2)", "-1/9"}, nullptr},
-    {"ZeroQuotientFaults", {"0", "0", "0", "0", "-1", "2", "0", "0"}, "Gleitkommadivision durch Null."},
-    {"OverflowOfTheTenBillionField", {"10000000000"}, "Gleitkommaüberlauf."},
-    {"FaultWhileAFieldIsRead", {"1" + std::string(309, '0')}, "Gleitkommaüberlauf."},
+    {"DefaultFields", {}, nullptr, nullptr, nullptr},
+    {"IAndTwo", {"0", "1", "0", "0", "2", "0", "0", "0"}, nullptr, nullptr, nullptr},  // tiny components beside whole ones
+    {"RootOfMinusOne", {"-1", "0", "0", "0"}, nullptr, nullptr, nullptr},
+    {"ThirdsAndSevenths", {"1/3", "-2/7", "PI", "É", "0,1", "1E", "SQRT(2)", "-1/9"}, nullptr, nullptr, nullptr},
+    {"UndefinedRows", {"0", "0", "0", "0", "0", "5", "0", "0"}, nullptr, nullptr, nullptr},
+    {"ZeroQuotientFaults", {"0", "0", "0", "0", "-1", "2", "0", "0"}, "Gleitkommadivision durch Null.",
+     "division-by-zero", "Potenz Q1^Q2"},
+    {"OverflowOfTheTenBillionField", {"10000000000"}, "Gleitkommaüberlauf.", "overflow", "Potenz Q2^Q1"},
+    {"FaultWhileAFieldIsRead", {"1" + std::string(309, '0')}, "Gleitkommaüberlauf.", "overflow", "Q1 Realteil"},
+    {"FaultInASection", {"1000", "0", "0", "1", "0", "0", "0", "0"}, "Gleitkommaüberlauf.", "overflow",
+     "Potenz e^Q (Quaternion Q1)"},
+    {"FieldWithASyntaxError", {"0", "0", "1E19", "0"}, nullptr, nullptr, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, CliJsonRun, testing::ValuesIn(kRunCases), NameField());
 
@@ -131,6 +149,23 @@ TEST(CliJsonRun, ShapeOfTheDefaultList)
     EXPECT_EQ(document["rows"][14], json({{"kind", "heading"}, {"text", "Quaternion Q1"}}));
     // The Hamilton product Q1·Q2 of the default fields, worked out by hand: -2i + 2j + 16k.
     EXPECT_EQ(document["rows"][7]["value"], json({0.0, -2.0, 2.0, 16.0}));
+    EXPECT_EQ(document["fields"][1], json({{"text", "-2"}, {"value", -2.0}, {"code", 0}, {"position", 0}}));
+}
+
+TEST(CliJsonRun, FieldsSayHowTheyReadAndUndefinedRowsWhy)
+{
+    const json document = json::parse(RunCli({"--json", "0", "2*)", "π+", "0", "0", "5", "0", "0"}).out);
+    EXPECT_EQ(document["fields"][1], json({{"text", "2*)"}, {"value", 0.0}, {"code", 1}, {"position", 3}}));
+    // π counts as one character, and the error of "π+" lies one past its end.
+    EXPECT_EQ(document["fields"][2], json({{"text", "π+"}, {"value", 0.0}, {"code", 1}, {"position", 3}}));
+    EXPECT_EQ(document["rows"][10], json({{"kind", "undefined"}, {"label", "Quotient Q2/Q1"}, {"reason", "Division durch 0"}}));
+    EXPECT_EQ(document["rows"][11],
+              json({{"kind", "undefined"}, {"label", "Potenz Q1^Q2"}, {"reason", "0 hoch rein imaginär"}}));
+    EXPECT_EQ(document["rows"][19], json({{"kind", "undefined"}, {"label", "Logarithmus ln Q"}, {"reason", "ln 0"}}));
+    const json faulted = json::parse(RunCli({"--json", "1", "1" + std::string(309, '0')}).out);
+    EXPECT_EQ(faulted["fields"][0], json({{"text", "1"}, {"value", 1.0}, {"code", 0}, {"position", 0}}));
+    EXPECT_EQ(faulted["fields"][1].at("value"), nullptr);
+    EXPECT_EQ(faulted["fields"][2], json({{"text", "-1"}, {"value", nullptr}, {"code", nullptr}, {"position", nullptr}}));
 }
 
 TEST(CliJsonRun, NegativeZeroKeepsItsSign)
@@ -167,7 +202,8 @@ void ExpectSameAsTextLines(const CliOutput& run, const CliOutput& text)
         if (fields[0] == "fault") {
             EXPECT_EQ(object, json({{"fault", fields[1] + "."}})) << where;
         } else {
-            ASSERT_EQ(object.size(), 2u) << where;
+            ASSERT_EQ(object.size(), 3u) << where;
+            EXPECT_TRUE(object.at("position").is_number_integer()) << where;
             ASSERT_TRUE(object.at("value").is_number()) << where;
             ExpectSameBits(object.at("value").get<double>(), ParseDouble(fields[0]), where);
             EXPECT_EQ(object.at("code"), std::stoi(fields[1])) << where;
@@ -196,10 +232,49 @@ TEST(CliJsonEval, ObjectsByHand)
     const CliOutput run = RunCli({"--eval", "--json", "0,5", "1/0", "X%0.3", "(-0.5)^2147483645"});
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(json::parse(lines[0]), json({{"value", 0.5}, {"code", 0}}));
-    EXPECT_EQ(json::parse(lines[1]), json({{"value", 1e10}, {"code", 2}}));
+    EXPECT_EQ(json::parse(lines[0]), json({{"value", 0.5}, {"code", 0}, {"position", 0}}));
+    EXPECT_EQ(json::parse(lines[1]), json({{"value", 1e10}, {"code", 2}, {"position", 2}}));
     EXPECT_EQ(json::parse(lines[2]), json({{"fault", "Division durch Null."}}));
     EXPECT_TRUE(std::signbit(json::parse(lines[3]).at("value").get<double>()));
+}
+
+struct PositionCase {
+    const char* name;
+    std::string text;  // UTF-8
+    int code;
+    int position;
+};
+
+// The review's table: the position of the error whose code is reported, in characters as typed.
+const PositionCase kPositionCases[] = {
+    {"StrayBracketReplacesTheDivision", "1/0)", 1, 4},
+    {"CapOnePastTheEnd", "4/0+2+", 4, 7},
+    {"SecondPoint", "2..5", 1, 3},
+    {"SecondComma", "1,5,3", 1, 4},
+    {"NameWithoutItsCall", "2+E", 1, 3},
+    {"UnknownNameAtItsFirstLetter", "E*2", 1, 1},
+    {"PiCountsAsOneCharacter", "π*/2", 1, 3},
+};
+
+class CliJsonEvalPosition : public testing::TestWithParam<PositionCase> {};
+
+TEST_P(CliJsonEvalPosition, IsThatOfTheReportedError)
+{
+    const PositionCase& c = GetParam();
+    const CliOutput run = RunCli({"--eval", "--json", "--", c.text});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json object = json::parse(run.out);
+    EXPECT_EQ(object.at("code"), c.code);
+    EXPECT_EQ(object.at("position"), c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Review, CliJsonEvalPosition, testing::ValuesIn(kPositionCases), NameField());
+
+TEST(CliEvalInput, ByteOrderMarkBeforeTheFirstLineIsSkipped)
+{
+    const CliOutput run = RunCli({"--eval", "--stdin"}, "\xEF\xBB\xBF" "2*3\n\xEF\xBB\xBF" "1\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"6\t0", "0\t1"}));
 }
 
 }  // namespace

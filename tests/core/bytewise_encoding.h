@@ -74,13 +74,22 @@ inline std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text)
     return out;
 }
 
-// Text that is not UTF-8 stays as it is.
+// Text that is not UTF-8 stays as it is; π, the minus sign and × are typed for "PI", "-" and "*".
 inline std::string Utf8ToCp1252(std::string_view utf8)
 {
     const auto decoded = DecodeUtf8(utf8);
     if (!decoded) return std::string(utf8);
     std::string out;
-    for (char32_t cp : *decoded) out += ByteOf(cp);
+    for (char32_t cp : *decoded) {
+        if (cp == 0x03C0)
+            out += "PI";
+        else if (cp == 0x2212)
+            out += '-';
+        else if (cp == 0x00D7)
+            out += '*';
+        else
+            out += ByteOf(cp);
+    }
     return out;
 }
 

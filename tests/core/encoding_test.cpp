@@ -76,6 +76,11 @@ const ConversionCase kConversionCases[] = {
     {"OverlongSlash", "\xC0\xAF" "12345678", "\xC0\xAF" "12345678"},
     {"Surrogate", "\xED\xA0\x80", "\xED\xA0\x80"},
     {"SequenceCutAtTheEnd", "12345678\xC3\xA9\xC3", "12345678\xC3\xA9\xC3"},
+    // Typing conveniences: π, the minus sign U+2212 and the multiplication sign U+00D7.
+    {"PiReadsAsTheConstantsName", "2\xCF\x80", "2PI"},
+    {"MinusSignReadsAsMinus", "\xE2\x88\x92" "3", "-3"},
+    {"MultiplicationSignReadsAsStar", "2\xC3\x97" "3", "2*3"},
+    {"ConveniencesOnlyInUtf8", "2\xD7" "3", "2\xD7" "3"},
     {"ValidSequenceThenInvalidFarBehind", "\xC3\xA9" + std::string(40, 'x') + "\xFF", "\xC3\xA9" + std::string(40, 'x') + "\xFF"},
 };
 INSTANTIATE_TEST_SUITE_P(Chart, Utf8ToCp1252Conversion, testing::ValuesIn(kConversionCases), NameField());
@@ -136,5 +141,34 @@ TEST(Cp1252ToUtf8Batch, EveryByteAtEveryOffsetMatchesTheBytewiseConversion)
     AppendCp1252AsUtf8(appended, "Gleitkomma\xFC" "berlauf");
     EXPECT_EQ(appended, "Fault: Gleitkomma\xC3\xBC" "berlauf");
 }
+
+struct PositionCase {
+    const char* name;
+    std::string utf8;
+    std::int32_t enginePosition;
+    std::int32_t typedPosition;
+};
+
+// Positions in the converted text counted back in characters as typed.
+const PositionCase kPositionCases[] = {
+    {"NoPosition", "2+", 0, 0},
+    {"AsciiOneToOne", "2+*3", 3, 3},
+    {"DotIsOneCharacter", "2\xC2\xB7*3", 3, 3},
+    {"PiCountsAsOne", "\xCF\x80*/2", 4, 3},
+    {"InsidePiIsPi", "\xCF\x80*/2", 2, 1},
+    {"AfterTwoPis", "\xCF\x80\xCF\x80+", 5, 3},
+    {"PastTheEndIsOnePastTheLastCharacter", "\xCF\x80+", 4, 3},
+    {"NotUtf8CountsInBytes", "2\xE9+*", 4, 4},
+};
+
+class TypedCharacterPositions : public testing::TestWithParam<PositionCase> {};
+
+TEST_P(TypedCharacterPositions, CountCharactersAsTyped)
+{
+    const PositionCase& c = GetParam();
+    EXPECT_EQ(TypedCharacterPosition(c.utf8, c.enginePosition), c.typedPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedCharacterPositions, testing::ValuesIn(kPositionCases), NameField());
 
 }  // namespace

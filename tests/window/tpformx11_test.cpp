@@ -314,7 +314,7 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("message");
         QTest::newRow("zero half to a negative power")
-            << QStringList{"0", "0", "0", "0", "-1", "2", "0", "0"} << 10
+            << QStringList{"0", "0", "0", "0", "-1", "2", "0", "0"} << 11
             << QStringLiteral("Gleitkommadivision durch Null.");
         QTest::newRow("power beyond the double range")
             << QStringList{"10000000000", "-2", "-1", "4", "3", "1", "-1", "1"} << 12
