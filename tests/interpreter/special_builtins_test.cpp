@@ -55,9 +55,9 @@ struct BuiltinCase {
     int code;
 };
 
-// Ai and Bi: one routine, the first or the second of its results. The values here and below come
-// from mpmath as reference/make_special_builtins_values.py prints them; those of Ai and Bi are the
-// worked values of tests/special/special_airy_test.cpp.
+// Ai and Bi: one routine, the first or the second of its results. The values in these tables that
+// are not exact come from mpmath as reference/make_special_builtins_values.py prints them; those
+// of Ai and Bi are the worked values of tests/special/special_airy_test.cpp.
 constexpr BuiltinCase kAiryCases[] = {
     {"AiAtZeroIsTheConstant", nullptr, "AI(0)", 0.3550280538878172, 0, 0},
     {"BiAtZeroIsRootThreeTimesIt", nullptr, "BI(0)", 0.61492662744600073515, 0x1p-53, 0},
