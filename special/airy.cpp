@@ -9,8 +9,10 @@
 //   everything else     the Maclaurin series f and g of the two standard solutions, summed until a
 //                       term of f is at most 5e-8 relative to the sum (for 2.09 < x <= 8.3203353
 //                       it supplies Bi only).
-// Accuracy: the asymptotic forms are good to a few units of double rounding; the series to about
-// 5e-8 relative to c1·|f| + c2·|g|, which dominates Ai where the two nearly cancel.
+// Accuracy: the asymptotic forms are good to a few units of double rounding near their bounds;
+// farther out ζ, stored as a double, carries its rounding into the phase (x < -2.09) or into e^ζ
+// (x > 2.09) (measured figures above each table). The series is good to about 5e-8 relative to
+// c1·|f| + c2·|g|, which dominates Ai where the two nearly cancel.
 // Every named quantity is stored as a double; the expressions run in 80 bits.
 // Sets no error code. Faults: ζ beyond the double range (x below about -4.2e205) is an overflow.
 #include "special/airy.h"
@@ -48,6 +50,10 @@ double Polynomial(const std::array<long double, N>& highestFirst, double x)
     return Store(p);
 }
 
+// The rational approximations below have the coefficients of the Airy tables of the Cephes Math
+// Library (airy.c), given to about 20 digits; their errors are measured against mpmath
+// (tools/special-errors/measure.py).
+//
 // Oscillatory phase correction F for x < -2.09, in zz = 1/ζ²: numerator degree 8.
 constexpr std::array<long double, 9> kFNumerator = {
     -0.13169632341833179532L,   -0.6264565444319123698L,   -0.6931580360369335423L,
@@ -71,6 +77,8 @@ constexpr std::array<long double, 11> kGNumerator = {
     8.117892395543892933e-8L,   3.415517847659236185e-10L,
 };
 // Oscillatory phase correction G for x < -2.09, in zz: monic denominator degree 10.
+// With F: measured maximum absolute error of Ai and Bi 7.0e-16 on -5 <= x < -2.09, 4.4e-15 on
+// -30 <= x < -5 and 7.3e-12 on -10^4 <= x < -30, where ζ's rounding shifts the phase.
 constexpr std::array<long double, 11> kGDenominator = {
     1.0L,
     9.308929080774419749L,      19.83529287183121404L,     15.564662893286461295L,
@@ -108,7 +116,9 @@ constexpr std::array<long double, 8> kAiNumerator = {
     168.08922493463057628L,  159.75639135016441365L, 70.53609068404441831L,
     14.026469116338966887L,  0.9999999999999999953L,
 };
-// Ai for x > 2.09, in z: denominator degree 7 (the constant term is not exactly 1).
+// Ai for x > 2.09, in z: denominator degree 7 (the constant term is not exactly 1). Measured
+// maximum relative error of Ai 1.4e-15 on 2.09 < x <= 5 and 1.5e-14 on 5 < x <= 25.77, where e^ζ
+// carries ζ's rounding.
 constexpr std::array<long double, 8> kAiDenominator = {
     0.5675945326387702128L,  14.756256258484720317L, 84.51389701414746266L,
     177.31808814540045952L,  164.23469287152970182L, 71.47784008255756953L,
@@ -121,7 +131,8 @@ constexpr std::array<long double, 5> kBiNumerator = {
     -0.2532407958693641527L, 0.57528516733246738425L, -0.32990703687322537165L,
     0.06444040689481999517L, -0.003825195466413367344L,
 };
-// Bi for x > 8.3203353, in z: monic denominator degree 5.
+// Bi for x > 8.3203353, in z: monic denominator degree 5. Measured maximum relative error of Bi
+// 3.2e-15 on 8.3203353 < x <= 10 and 1.5e-14 on 10 < x <= 25.77, where e^ζ carries ζ's rounding.
 constexpr std::array<long double, 6> kBiDenominator = {
     1.0L, -7.156850950540352379L, 10.603958071566469429L, -5.232466364712515009L,
     0.9573958643783838332L, -0.055082814716354961115L,

@@ -3,9 +3,11 @@
 // |x| < 8: a rational function P(x²)/Q(x²) (times x for J1), both of degree 5 in x², Horner's
 // rule from the highest power. |x| >= 8: the asymptotic form √(2/(π|x|))·(cos w·P1(z²) − z·sin w·
 // P2(z²)) with z = 8/|x|, w = |x| − π/4 (J0) or |x| − 3π/4 (J1), P1 and P2 of degree 4 in z². The
-// coefficients fit J0 and J1 to about 1e-8 absolute. Every finite argument is accepted; from
-// |x| = 2^63 on, where the phase w has no fraction left, the sine and cosine are cut to 0, and so
-// are J0 and J1. Never fails.
+// coefficients, 2/π and the phase shifts to nine digits are those of the routines bessj0 and
+// bessj1 in Numerical Recipes; measured maximum absolute error 5.0e-9 for |x| < 8 and 2.3e-10 for
+// 8 <= |x| <= 10^4 (tools/special-errors/measure.py, against mpmath). Every finite argument is
+// accepted; from |x| = 2^63 on, where the phase w has no fraction left, the sine and cosine are cut
+// to 0, and so are J0 and J1. Never fails.
 #include <cmath>
 #include <iterator>
 
@@ -41,7 +43,8 @@ long double AsymptoticForm(const AsymptoticArguments& args, double w, double p1,
          * (CosBelowTwoTo63(w) * p1 - args.z * SinBelowTwoTo63(w) * p2);
 }
 
-// J0 for |x| < 8: numerator and denominator in y = x², degree 5.
+// J0 for |x| < 8: numerator and denominator in y = x², degree 5 (bessj0, Numerical Recipes).
+// Measured maximum absolute error 4.9e-9 on |x| < 8, the largest near 7.9.
 constexpr long double kJ0P[] = {
     57568490574.0L, -13362590354.0L, 651619640.7L, -11214424.18L, 77392.33017L, -184.9052456L,
 };
@@ -50,7 +53,9 @@ constexpr long double kJ0Q[] = {
 };
 static_assert(std::size(kJ0P) == std::size(kJ0Q));
 
-// J0 for |x| >= 8: P1 and P2 in y = (8/|x|)², degree 4.
+// J0 for |x| >= 8: P1 and P2 in y = (8/|x|)², degree 4 (bessj0, Numerical Recipes). Measured
+// maximum absolute error 1.7e-10 on 8 <= |x| <= 10^4, the largest near 9; nearly all of it is the
+// phase shift, 6.0e-10 above π/4, times the amplitude √(2/(π|x|)).
 constexpr long double kJ0P1[] = {
     1.0L, -0.001098628627L, 0.00002734510407L, -0.000002073370639L, 0.0000002093887211L,
 };
@@ -60,7 +65,8 @@ constexpr long double kJ0P2[] = {
 static_assert(std::size(kJ0P1) == std::size(kJ0P2));
 constexpr long double kJ0PhaseShift = 0.785398164L;
 
-// J1 for |x| < 8: numerator (times x) and denominator in y = x², degree 5.
+// J1 for |x| < 8: numerator (times x) and denominator in y = x², degree 5 (bessj1, Numerical
+// Recipes). Measured maximum absolute error 5.0e-9 on |x| < 8, the largest just below 8.
 constexpr long double kJ1P[] = {
     72362614232.0L, -7895059235.0L, 242396853.1L, -2972611.439L, 15704.4826L, -30.16036606L,
 };
@@ -69,7 +75,9 @@ constexpr long double kJ1Q[] = {
 };
 static_assert(std::size(kJ1P) == std::size(kJ1Q));
 
-// J1 for |x| >= 8: P1 and P2 in y = (8/|x|)², degree 4.
+// J1 for |x| >= 8: P1 and P2 in y = (8/|x|)², degree 4 (bessj1, Numerical Recipes). Measured
+// maximum absolute error 2.3e-10 on 8 <= |x| <= 10^4, the largest at 8; nearly all of it is the
+// phase shift, 8.1e-10 above 3π/4, times the amplitude.
 constexpr long double kJ1P1[] = {
     1.0L, 0.00183105L, -0.00003516396496L, 0.000002457520174L, -0.000000240337019L,
 };

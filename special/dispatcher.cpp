@@ -37,7 +37,11 @@ SpecialValue EvalSpecialFunction(SpecialFunctionNumber number, double x)
 
 namespace {
 
-// Lanczos coefficients c_1 to c_6 for ln Γ(x), x > 0, six terms.
+// Lanczos coefficients c_1 to c_6 for ln Γ(x), x > 0, six terms with g = 5, and 2.50662827465 for
+// √(2π): the ten-digit set of gammln in the first edition of Numerical Recipes (the second edition
+// gives the coefficients to sixteen digits). Measured maximum absolute error of ln Γ 2.1e-10 on
+// 0 < x <= 20.5, the largest above 10, and 2.2e-3 where Γ > 0 in −4.5 < x < 0, the largest next to
+// the pole at −4 (tools/special-errors/measure.py, against mpmath).
 constexpr double kLanczosCoefficients[] = {
     76.18009173, -86.50532033, 24.01409822, -1.231739516, 0.00120858003, -0.00000536382,
 };
@@ -73,8 +77,10 @@ constexpr double kMinusEulerGamma = -0.5772156649015329;
 constexpr long double kMinusEulerGammaExtended = -0.5772156649015328606L;
 constexpr double kAsymptoticStart = 20;
 
-// B₂ₖ/(2k), k = 1 to 8: the asymptotic series of ψ in 1/y², degree 8. c1 and c7 are both 1/12,
-// one truncated, the other rounded in the last bit.
+// B₂ₖ/(2k), k = 1 to 8: the asymptotic series of ψ in 1/y², degree 8 (Abramowitz and Stegun
+// 6.3.18), the exact fractions 1/12, −1/120, 1/252, −1/240, 1/132, −691/32760, 1/12, −3617/8160 to
+// 20 digits. c1 and c7 are both 1/12, one truncated, the other rounded in the last bit. Measured
+// maximum absolute error of ψ 8.9e-16 on 20 <= x <= 10^6, the rounding of the result.
 constexpr long double kDigammaSeries[] = {
     0.08333333333333333333L,
     -0.008333333333333333333L,

@@ -17,7 +17,9 @@ namespace {
 
 constexpr double kGammaUpperLimit = 43;
 
-// Γ(1 + u) on 0 <= u <= 1, degree 8, b_0 to b_8.
+// Γ(1 + u) on 0 <= u <= 1, degree 8, b_0 to b_8, as Abramowitz and Stegun 6.1.36 gives them.
+// Measured maximum absolute error 2.2e-7 on 0 <= u <= 1, the largest near u = 0.1 (the handbook
+// bounds it by 3e-7; tools/special-errors/measure.py, against mpmath).
 constexpr double kGammaCoefficients[] = {
     1,
     -0.577191652,

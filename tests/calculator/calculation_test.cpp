@@ -1,5 +1,6 @@
 // The calculation run: reading the fields, the rows of the result list, left-out rows and faults.
-// The full default list (tests/data/default-list.txt) is checked here and through the command line.
+// The full default list (tests/data/default-list.txt, which tests/data/make_default_list.py prints)
+// is checked here and through the command line.
 #include <gtest/gtest.h>
 
 #include "test_support.h"
@@ -172,9 +173,10 @@ TEST_P(CalculationRunCase, GivesTheRowsAndTheFault)
     }
 }
 
-// Expected texts come from an independent computation with quaternions as 2×2 complex matrices,
-// or by hand where the comment says so. Undefined rows keep their places, so that a list that runs
-// to its end always has 39 rows.
+// Expected texts come from an independent computation with quaternions as 2×2 complex matrices in
+// mpmath (reference/make_calculation_values.py prints them); where a comment says so they are
+// also worked out by hand. Undefined rows keep their places, so that a list that runs to its end
+// always has 39 rows.
 const RunCase kRunCases[] = {
     // 0 to the power -1 + 2i: a zero base and a negative real part divide by zero.
     {"ZeroBaseToANegativePowerDividesByZero",

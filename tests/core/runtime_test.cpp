@@ -31,8 +31,9 @@ TEST(Runtime, FaultsOfTheElementaryOperations)
     EXPECT_EQ(FaultOf([] { long double s, c; SinCos(0x1p63L, s, c); }), FaultKind::InvalidOperation);
 }
 
-// sin 2^63, cos 2^63 and tan 2^63 computed separately to 600 digits, rounded to doubles; each
-// lies well inside its rounding interval.
+// sin 2^63, cos 2^63, tan 2^63 and the sine of the double 1e300 from mpmath at 600 digits,
+// rounded to doubles; each lies well inside its rounding interval
+// (reference/make_runtime_values.py).
 TEST(Runtime, SeparateSineCosineAndTangentReduceHugeArgumentsExactly)
 {
     EXPECT_EQ(static_cast<double>(Sin(0x1p63L)), 0.9999303766734422);

@@ -1,9 +1,10 @@
 // The computations behind the built-in names, called directly with an evaluated argument.
 //
 // Expected values are exact where the mathematics makes them exact (9, 3, π/2 as a double, ...);
-// otherwise they are the double nearest the high-precision value of the formula, and
-// only where that value lies well away from a rounding boundary, so the 80-bit evaluation must
-// land on it.
+// otherwise they are the double nearest the value of the formula worked out in mpmath at 600
+// digits, and only where that value lies well away from a rounding boundary, so the 80-bit
+// evaluation must land on it (reference/make_builtins_computation_values.py prints each value
+// with its distance from the boundary).
 #include <bit>
 #include <cmath>
 #include <cstdint>

@@ -186,8 +186,8 @@ const SequenceCase kTrigonometric[] = {
     {"SecOfZero", {"SEC(0)"}, {"1\t0"}},
     {"SinOfZero", {"SIN(0)"}, {"0\t0"}},
     {"TanOfZero", {"TAN(0)"}, {"0\t0"}},
-    // 2^63: the exact sine, cosine and their quotients of 2^63, computed separately to 600
-    // digits and rounded to doubles.
+    // 2^63: the exact sine, cosine and their quotients of 2^63 from mpmath at 600 digits, rounded
+    // to doubles (reference/make_builtins_values.py).
     {"SinOfTwoTo63", {"SIN(9223372036854775808)"}, {"0.9999303766734422\t0"}},
     {"CosOfTwoTo63", {"COS(9223372036854775808)"}, {"0.011800076512800236\t0"}},
     {"TanOfTwoTo63", {"TAN(9223372036854775808)"}, {"84.73931296875567\t0"}},
@@ -219,7 +219,7 @@ const SequenceCase kTrigonometric[] = {
     {"TanhOfSixty", {"TANH(60)"}, {"1\t0"}},
     {"TanhOfMinusSixty", {"TANH(0-60)"}, {"-1\t0"}},
     {"TanhOfFortyNine", {"TANH(49)"}, {"1\t0"}},
-    // asinh(10^9) and asinh(2^32) computed separately, negated and rounded to doubles.
+    // asinh(10^9) and asinh(2^32) from mpmath, negated and rounded to doubles (the same script).
     {"ArsinhOfMinusTenTo9", {"ARSINH(0-1000000000)"}, {"-21.416413017506358\t0"}},
     {"ArsinhOfMinusTwoTo32", {"ARSINH(-4294967296)"}, {"-22.873856958478196\t0"}},
     {"ArsinhOfOne", {"ARSINH(1)"}, {"0.881373587019543\t0"}},

@@ -55,7 +55,9 @@ struct BuiltinCase {
     int code;
 };
 
-// Ai and Bi: one routine, the first or the second of its results.
+// Ai and Bi: one routine, the first or the second of its results. The values in these tables that
+// are not exact come from mpmath as reference/make_special_builtins_values.py prints them; those
+// of Ai and Bi are the worked values of tests/special/special_airy_test.cpp.
 constexpr BuiltinCase kAiryCases[] = {
     {"AiAtZeroIsTheConstant", nullptr, "AI(0)", 0.3550280538878172, 0, 0},
     {"BiAtZeroIsRootThreeTimesIt", nullptr, "BI(0)", 0.61492662744600073515, 0x1p-53, 0},
@@ -92,8 +94,8 @@ constexpr BuiltinCase kJacobiCases[] = {
     {"SnOfZero", nullptr, "SN(0)", 0, 0, 0},
     {"CnOfZero", nullptr, "CN(0)", 1, 0, 0},
     {"DnOfZero", nullptr, "DN(0)", 1, 0, 0},
-    // From 2^63 on the sine and cosine of u are reduced exactly: sin 2^63 and cos 2^63 (computed
-    // separately to 600 digits) up to the few roundings of the ascending recurrence.
+    // From 2^63 on the sine and cosine of u are reduced exactly: sin 2^63 and cos 2^63 (from
+    // mpmath at 600 digits) up to the few roundings of the ascending recurrence.
     {"SnOfTwoTo63", nullptr, "SN(9223372036854775808)", 0.9999303766734422, 0x1p-50, 0},
     {"CnOfTwoTo63", nullptr, "CN(9223372036854775808)", 0.011800076512800236, 0x1p-56, 0},
     {"DnOfTwoTo63", nullptr, "DN(9223372036854775808)", 1, 0, 0},
@@ -122,7 +124,7 @@ constexpr BuiltinCase kGammaFamilyCases[] = {
     {"BetaReadsPFromAnEarlierExpression", "LOG(8;2)", "BETA(2)", 1.0 / 6, 1e-6 / 6, 0},
     {"SineIntegralOutsideItsRange", nullptr, "SI(0)", 0, 0, 2},
     // Beyond 30 the cancelling sums of Si and Ci have lost their digits; up to 30 they hold
-    // 1e-4 (Si(30) and Ci(30) computed separately with mpmath).
+    // 1e-4 (Si(30) and Ci(30) from mpmath).
     {"SineIntegralAtThirty", nullptr, "SI(30)", 1.566756540030351111, 1e-4, 0},
     {"CosineIntegralAtThirty", nullptr, "CI(30)", -0.033032417282071143779, 1e-4, 0},
     {"SineIntegralBeyondThirty", nullptr, "SI(45)", 0, 0, 2},

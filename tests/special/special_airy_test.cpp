@@ -82,7 +82,10 @@ AiryPair AiryOf(double x)
 
 
 // Worked values, each checked to half a unit of its last given digit; a tolerance of 0 marks a
-// value that is not given.
+// value that is not given. They are mpmath's airyai and airybi, except where the routine sums the
+// series (-2.09 <= x <= 8.3203353): there they are that series, summed in mpmath as the routine
+// sums it, so Bi(5) is the series' 657.7920439, not the true 657.7920442
+// (reference/make_airy_values.py).
 struct AiryExample {
     const char* name;
     double x;

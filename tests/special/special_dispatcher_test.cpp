@@ -37,7 +37,10 @@ struct DispatchCase {
 
 void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
 
-// The worked examples, to half a unit of their last shown digit.
+// Worked examples, to half a unit of their last shown digit: ln Γ and J0 as their formulas give
+// them, worked out in mpmath with the routines' coefficients and stored roundings, so that the
+// approximation errors show; ψ from mpmath's digamma (reference/make_dispatcher_values.py prints
+// every value).
 const DispatchCase kWorkedExamples[] = {
     {"GammaLn of 1 is not exactly 0", kSpecialLogGamma, 1, -3.41e-11, 0.005e-11},
     {"GammaLn of 2 is not exactly 0", kSpecialLogGamma, 2, -7.82e-11, 0.005e-11},
@@ -75,7 +78,7 @@ const DispatchCase kWorkedExamples[] = {
 
 class SpecialDispatcherExample : public testing::TestWithParam<DispatchCase> {};
 
-TEST_P(SpecialDispatcherExample, GivesTheDocumentedValue)
+TEST_P(SpecialDispatcherExample, MatchesTheValueWorkedOutWithMpmath)
 {
     const DispatchCase& c = GetParam();
     const SpecialValue result = EvalSpecialFunction(c.number, c.x);

@@ -44,7 +44,9 @@ void ExpectValue(const ValueCase& c)
     EXPECT_EQ(result.status, SpecialStatus::Ok);
 }
 
-// The values the worked examples give, to half a unit of their last shown digit.
+// Worked examples, to half a unit of their last shown digit: each routine's formula (the
+// polynomial of Γ, the short sums of Si, Ci and Ei) worked out in mpmath with its coefficients
+// and stored roundings, φ by counting (reference/make_gamma_values.py prints every value).
 constexpr ValueCase kWorkedExamples[] = {
     {"Gamma of 1 is exactly 1", Gamma, 1, 1, 0},
     {"Gamma of 5 is exactly 24", Gamma, 5, 24, 0},
@@ -70,7 +72,7 @@ constexpr ValueCase kWorkedExamples[] = {
 
 class SpecialGammaIntegralsExample : public testing::TestWithParam<ValueCase> {};
 
-TEST_P(SpecialGammaIntegralsExample, GivesTheDocumentedValue)
+TEST_P(SpecialGammaIntegralsExample, MatchesTheValueWorkedOutWithMpmath)
 {
     ExpectValue(GetParam());
 }
@@ -155,7 +157,7 @@ TEST(SpecialGammaRoutine, WholeArgumentsGiveExactFactorials)
     EXPECT_NEAR(OkValue(Gamma(43)) / 1.405006117752879898543142606244511569936384e51, 1, 42 * 0x1p-53);
 }
 
-// Γ at exact binary arguments, from high-precision evaluation of the true function.
+// Γ at exact binary arguments, from mpmath's gamma to 25 digits (reference/make_gamma_values.py).
 struct TrueGamma {
     double x;
     double gamma;
@@ -282,8 +284,8 @@ TEST(SpecialIntegralRoutines, TinyArgumentsKeepTheirLeadingTerms)
 }
 
 // Up to their limit of 30 the cancelling sums of Si and Ci stay within the stop's 1e-4 of the
-// true values (Si and Ci to 20 digits, computed separately with mpmath); Ci's short Euler constant
-// adds 4.4e-6.
+// true values (Si and Ci to 20 digits from mpmath's si and ci, reference/make_gamma_values.py);
+// Ci's short Euler constant adds 4.4e-6.
 constexpr ValueCase kIntegralsUpToTheirLimit[] = {
     {"Si of 20", SineIntegral, 20, 1.5482417010434398402, 1e-4},
     {"Si of 25", SineIntegral, 25, 1.5314825509999613226, 1e-4},

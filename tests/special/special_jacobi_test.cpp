@@ -85,7 +85,7 @@ JacobiReference Reference(long double u, long double mc)
 }
 
 
-// The worked values, given to eight decimals.
+// sn, cn and dn from mpmath's ellipfun, to eight decimals (reference/make_jacobi_values.py).
 struct JacobiExample {
     const char* name;
     double u, mc;
@@ -175,7 +175,7 @@ TEST(JacobiExactValues, SineExactlyZeroSkipsTheRecurrence)
 }
 
 // From 2^63 on the sine and cosine of u are still reduced exactly. The values are sin u and cos u
-// of the double u, computed separately to 1200 digits.
+// of the double u from mpmath at 1200 digits, rounded to doubles (reference/make_jacobi_values.py).
 TEST(JacobiExactValues, HugeArgumentsAreSineCosineAndOne)
 {
     const struct {

@@ -15,7 +15,8 @@
 std::optional<quaternionen::FaultKind> FaultOf(const std::function<void()>& operation);
 
 // The result list of the window's default fields, Q1 = 1 - 2i - j + 4k and Q2 = 3 + i - j + k, one
-// row per line in UTF-8, from tests/data/default-list.txt.
+// row per line in UTF-8, from tests/data/default-list.txt (tests/data/make_default_list.py prints
+// it from an independent computation).
 std::vector<std::string> ReadDefaultList();
 
 // Whether two doubles are the same bits: equal, with the same sign of zero.
