@@ -204,6 +204,25 @@ std::string ShortestText(double x)
     return std::string(ShortestText(x, buffer));
 }
 
+// Fixed notation reads well from 0.0001 up to below 10^16, where every double is a whole number.
+constexpr double kFixedFrom = 1e-4;
+constexpr double kFixedBelow = 1e16;
+
+std::string ReadableDecimal(double x)
+{
+    char buffer[400];
+    const bool fixed = x == 0 || (std::fabs(x) >= kFixedFrom && std::fabs(x) < kFixedBelow);
+    const auto format = fixed ? std::chars_format::fixed : std::chars_format::scientific;
+    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, x, format).ptr);
+    std::string power;
+    if (const std::size_t e = text.find('e'); e != std::string::npos) {
+        power = " \xB7 10^" + std::to_string(std::stoi(text.substr(e + 1)));
+        text.erase(e);
+    }
+    ReplaceFirstPointByComma(text);
+    return text + power;
+}
+
 std::string QuaternionText(const Quaternion& q)
 {
     std::string t;

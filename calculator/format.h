@@ -29,6 +29,11 @@ std::string ShortestText(double x);
 // The same text in the caller's buffer, for output paths that write many numbers.
 std::string_view ShortestText(double x, char (&buffer)[32]);
 
+// The shortest decimal that reads back as the same double, written for reading: the decimal comma,
+// fixed notation from 0,0001 up to below 10^16, and beyond that range a power of ten
+// ("5,444595781883995 \xB7 10^-94"), never the e-notation that fields do not read.
+std::string ReadableDecimal(double x);
+
 // Fixed form with trailing zeros stripped and a decimal comma; "-0" becomes "0".
 std::string FormatNumber(double x, int width, int decimals);
 

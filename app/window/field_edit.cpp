@@ -1,6 +1,10 @@
 #include "app/window/field_edit.h"
 
+#include <limits>
+
+#include <QCursor>
 #include <QPainter>
+#include <QToolTip>
 
 namespace quaternionen {
 
@@ -11,20 +15,29 @@ constexpr int kMarkWidth = 2;
 
 }  // namespace
 
+FieldEdit::FieldEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    // No text is cut: a long paste is kept whole and read as it is.
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
 void FieldEdit::ShowNote(const FieldNote& note)
 {
+    const bool markChanged = note_.marked != note.marked;
+    note_ = note;
     setToolTip(note.text);
-    setAccessibleDescription(note.text);
-    if (marked_ != note.marked) {
-        marked_ = note.marked;
-        update();
-    }
+    setAccessibleDescription(AccessibleDescriptionOf(note));
+    // A tooltip already open over the field follows the note.
+    if (QToolTip::isVisible() && underMouse()) QToolTip::showText(QCursor::pos(), note.text, this);
+    if (markChanged) update();
+    emit NoteChanged();
 }
 
 void FieldEdit::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
-    if (!marked_) return;
+    if (!note_.marked) return;
     QPainter painter(this);
     painter.setPen(QPen(kMarkColour, kMarkWidth));
     painter.setBrush(Qt::NoBrush);

@@ -12,16 +12,20 @@ class FieldEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    explicit FieldEdit(QWidget* parent = nullptr);
 
     void ShowNote(const FieldNote& note);
-    bool IsMarked() const { return marked_; }
+    const FieldNote& Note() const { return note_; }
+    bool IsMarked() const { return note_.marked; }
+
+signals:
+    void NoteChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool marked_ = false;
+    FieldNote note_;
 };
 
 }  // namespace quaternionen

@@ -14,7 +14,7 @@ namespace {
 const QString kCountsAsZero = QStringLiteral("Das Feld zählt als 0.");
 
 // One name per error code that an evaluation can give.
-QString ErrorKind(std::uint8_t code)
+QString ErrorKind(EvalErrorCode code)
 {
     switch (code) {
     case kEvalSyntax: return QStringLiteral("Syntaxfehler");
@@ -40,9 +40,11 @@ QString TextAt(const std::u32string& characters, std::size_t index)
 }
 
 // "bei Zeichen 3 (»*«)", "am Ende des Textes", or nothing when the evaluation names no position.
-QString WhereText(const QString& typed, std::int32_t position)
+// The engine's position counts π as the two characters of PI; here it counts characters as typed.
+QString WhereText(const QString& typed, std::int32_t enginePosition)
 {
-    if (position <= 0) return {};
+    if (enginePosition <= 0) return {};
+    const std::int32_t position = TypedCharacterPosition(typed.toStdString(), enginePosition);
     const std::u32string characters = typed.toStdU32String();
     if (std::size_t(position) > characters.size()) return QStringLiteral(" am Ende des Textes");
     return QStringLiteral(" bei Zeichen %1 (»%2«)").arg(position).arg(TextAt(characters, std::size_t(position) - 1));
@@ -62,7 +64,7 @@ QString Capitalised(QString text)
 
 QString ShortestDecimal(double x)
 {
-    return FromEngineText(ShortestText(x)).replace(QLatin1Char('.'), QLatin1Char(','));
+    return FromEngineText(ReadableDecimal(x));
 }
 
 FieldNote DescribeField(const QString& typed, const FieldReading& reading)
@@ -75,9 +77,17 @@ FieldNote DescribeField(const QString& typed, const FieldReading& reading)
         const QString value = QStringLiteral("Wert: ") + ShortestDecimal(evaluation.value);
         return {evaluation.readsSession ? value + QStringLiteral(" – ") + kSessionCaveat : value, false};
     }
-    QString text = ErrorKind(evaluation.code) + WhereText(typed, evaluation.position) + QStringLiteral(": ") + kCountsAsZero;
+    QString text = evaluation.nestedTooDeeply
+                       ? ErrorKind(evaluation.code) + QStringLiteral(": Der Text ist zu tief verschachtelt (mehr als 1000 "
+                                                                     "Klammern und Aufrufe ineinander). ") + kCountsAsZero
+                       : ErrorKind(evaluation.code) + WhereText(typed, evaluation.position) + QStringLiteral(": ") + kCountsAsZero;
     if (evaluation.readsSession) text += QLatin1Char(' ') + Capitalised(kSessionCaveat);
     return {text, true};
+}
+
+QString AccessibleDescriptionOf(const FieldNote& note)
+{
+    return note.marked ? QStringLiteral("Fehler: ") + note.text : note.text;
 }
 
 FieldNote DescribeEmptyField()

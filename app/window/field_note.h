@@ -31,7 +31,11 @@ FieldNote DescribeEmptyField();
 // The note while a reading takes longer than a moment.
 FieldNote DescribeSlowField();
 
-// A number as the shortest decimal that reads back as the same double, with a decimal comma.
+// A number as the shortest decimal that reads back as the same double, written for reading: the
+// decimal comma, and a power of ten for very small and very large values ("1 · 10^-20").
 QString ShortestDecimal(double x);
+
+// A field's accessible description: its note, which begins with "Fehler:" while the field is marked.
+QString AccessibleDescriptionOf(const FieldNote& note);
 
 }  // namespace quaternionen

@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPointer>
@@ -21,6 +24,10 @@ constexpr int kListTabWidth = 110;  // dialog units
 constexpr int kListTextMargin = 2;  // pixels left of every row's text
 // Grey rows for an out-of-date list, still 4.5 : 1 against the white background.
 const QColor kOutOfDateText(112, 112, 112);
+const QString kOutOfDateNotice = QStringLiteral("Die Eingaben wurden seitdem geändert; die Liste ist veraltet.");
+
+// The kind of the row that ends a list cut short by a fault, beside those of ResultRow.
+constexpr int kMarkerKind = 100;
 
 // What an item holds besides its text, the row as the list shows and copies it.
 constexpr int kKindRole = Qt::UserRole;
@@ -116,14 +123,17 @@ ResultList::ResultList(QWidget* parent)
     AddCopyAction(*this, QStringLiteral("Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C), &ResultList::CopyCurrentRow);
     AddCopyAction(*this, QStringLiteral("Genaue Werte kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                   &ResultList::CopyCurrentRowExactly);
-    AddCopyAction(*this, QStringLiteral("Alles kopieren"), QKeySequence(), &ResultList::CopyAllRows);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    copyAll_ = AddCopyAction(*this, QStringLiteral("Alles kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
+                             &ResultList::CopyAllRows);
+    copyAll_->setEnabled(false);
 }
 
 void ResultList::ShowRows(const std::vector<ResultRow>& rows)
 {
     clear();
+    marker_.clear();
     rows_ = rows;
+    copyAll_->setEnabled(!rows_.empty());
     for (const ResultRow& row : rows_) {
         auto* item = new QListWidgetItem(FromEngineText(RowText(row)), this);
         item->setData(kKindRole, static_cast<int>(row.kind));
@@ -133,6 +143,18 @@ void ResultList::ShowRows(const std::vector<ResultRow>& rows)
         if (row.kind == RowKind::Empty) item->setFlags(Qt::NoItemFlags);
         if (row.kind == RowKind::Undefined) item->setToolTip(FromEngineText(row.reason));
     }
+}
+
+void ResultList::ShowFaultMarker(const QString& text)
+{
+    marker_ = text;
+    auto* item = new QListWidgetItem(text, this);
+    QFont italic = font();
+    italic.setItalic(true);
+    item->setFont(italic);
+    item->setData(kKindRole, kMarkerKind);
+    item->setData(kLabelRole, text);
+    copyAll_->setEnabled(true);
 }
 
 const ResultRow* ResultList::RowAt(int row) const
@@ -164,7 +186,7 @@ void ResultList::UpdateDescription()
     QString description = announcement_;
     if (outOfDate_) {
         if (!description.isEmpty()) description += QLatin1Char(' ');
-        description += QStringLiteral("Die Eingaben wurden seitdem geändert; die Liste ist veraltet.");
+        description += kOutOfDateNotice;
     }
     setAccessibleDescription(description);
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
@@ -183,9 +205,45 @@ void ResultList::CopyCurrentRowExactly() const
 
 void ResultList::CopyAllRows() const
 {
+    if (rows_.empty() && marker_.isEmpty()) return;
     QString text;
-    for (int n = 0; n < count(); ++n) text += item(n)->text() + QLatin1Char('\n');
+    if (outOfDate_) text += kOutOfDateNotice + QLatin1Char('\n');
+    for (const ResultRow& row : rows_) text += FromEngineText(RowText(row)) + QLatin1Char('\n');
+    if (!marker_.isEmpty()) text += marker_ + QLatin1Char('\n');
     QApplication::clipboard()->setText(text);
+}
+
+std::unique_ptr<QMenu> ResultList::CreateContextMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    menu->addActions(actions());
+    return menu;
+}
+
+void ResultList::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard) at = CurrentRowMenuPosition();
+    CreateContextMenu()->exec(at);
+    event->accept();
+}
+
+// The menu key and Shift+F10 open the menu on the current row.
+QPoint ResultList::CurrentRowMenuPosition() const
+{
+    const QListWidgetItem* current = currentItem();
+    const QRect area = current != nullptr ? visualItemRect(current) : QRect();
+    return viewport()->mapToGlobal(area.isValid() ? area.bottomLeft() : QPoint(0, 0));
+}
+
+void ResultList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), CurrentRowMenuPosition());
+        contextMenuEvent(&menu);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // told to screen readers with headings as headings and empty rows as separators.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include "calculator/calculation.h"
 
 class QAction;
+class QMenu;
 
 namespace quaternionen {
 
@@ -22,6 +24,9 @@ public:
     // Replaces the rows with those of a run.
     void ShowRows(const std::vector<ResultRow>& rows);
 
+    // Ends the list with a row set apart (italic) that says where and why a run stopped.
+    void ShowFaultMarker(const QString& text);
+
     // Greys the rows while the fields no longer hold the texts they were computed from.
     void SetOutOfDate(bool outOfDate);
     bool IsOutOfDate() const { return outOfDate_; }
@@ -31,15 +36,27 @@ public:
 
     void CopyCurrentRow() const;
     void CopyCurrentRowExactly() const;
+    // Every row as the command line writes it, and the fault's row; an out-of-date list says so
+    // in a first line. An empty list leaves the clipboard alone.
     void CopyAllRows() const;
+
+    // The context menu of the current row, as the mouse, the menu key and Shift+F10 open it.
+    std::unique_ptr<QMenu> CreateContextMenu();
 
     // The run's row behind an item, or nothing.
     const ResultRow* RowAt(int row) const;
 
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void UpdateDescription();
+    QPoint CurrentRowMenuPosition() const;
 
     std::vector<ResultRow> rows_;  // the run's rows behind the items, for the exact copy
+    QString marker_;               // the row that ends a list cut short by a fault, or empty
+    QAction* copyAll_ = nullptr;
     bool outOfDate_ = false;
     QString announcement_;
 };

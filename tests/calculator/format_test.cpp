@@ -252,3 +252,20 @@ TEST(ShortestText, ReadsBackAsTheSameDouble)
     EXPECT_EQ(ShortestText(0x1.1a62633145c07p-54), "6.123233995736766e-17");
     EXPECT_EQ(ShortestText(-0.0), "-0");
 }
+
+TEST(ReadableDecimal, CommaAndAPowerOfTenInsteadOfTheENotation)
+{
+    EXPECT_EQ(ReadableDecimal(0.1), "0,1");
+    EXPECT_EQ(ReadableDecimal(-2), "-2");
+    EXPECT_EQ(ReadableDecimal(-0.0), "-0");
+    EXPECT_EQ(ReadableDecimal(1e10), "10000000000");
+    EXPECT_EQ(ReadableDecimal(0.0001), "0,0001");
+    EXPECT_EQ(ReadableDecimal(0.00009), "9 \xB7 10^-5");
+    EXPECT_EQ(ReadableDecimal(9999999999999998), "9999999999999998");
+    EXPECT_EQ(ReadableDecimal(1e16), "1 \xB7 10^16");
+    // The double nearest cos(pi/2) as the C library rounds pi/2: 6.123233995736766e-17.
+    EXPECT_EQ(ReadableDecimal(0x1.1a62633145c07p-54), "6,123233995736766 \xB7 10^-17");
+    EXPECT_EQ(ReadableDecimal(-5.444595781883995e-94), "-5,444595781883995 \xB7 10^-94");
+    EXPECT_EQ(ReadableDecimal(1.5e22), "1,5 \xB7 10^22");
+    EXPECT_EQ(ReadableDecimal(0x1p-1074), "5 \xB7 10^-324");
+}

@@ -119,7 +119,8 @@ private slots:
         Type(field, text);
         const QRegularExpression expected(QRegularExpression::anchoredPattern(note));
         QTRY_VERIFY2(expected.match(field->toolTip()).hasMatch(), qPrintable(field->toolTip()));
-        QCOMPARE(field->accessibleDescription(), field->toolTip());
+        // The description says the tooltip's note, after "Fehler: " while the field is marked.
+        QCOMPARE(field->accessibleDescription(), (marked ? QStringLiteral("Fehler: ") : QString()) + field->toolTip());
         QCOMPARE(field->IsMarked(), marked);
         QCOMPARE(ShowsRed(field), marked);
     }

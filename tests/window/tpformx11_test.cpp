@@ -386,9 +386,8 @@ private slots:
     void contextMenuCopiesRowsAndAll()
     {
         quaternionen::ResultList* list = ListOf(*form);
-        QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
         QStringList texts;
-        for (const QAction* action : list->actions()) texts << action->text();
+        for (const QAction* action : list->CreateContextMenu()->actions()) texts << action->text();
         QCOMPARE(texts, (QStringList{"Kopieren", "Genaue Werte kopieren", "Alles kopieren"}));
 
         list->ShowRows(RowsOf({QString(), QStringLiteral("Quaternion Q1"), QStringLiteral("Betrag\t4,6904")}));
