@@ -136,8 +136,8 @@ private slots:
         QTest::addColumn<QString>("note");
         QTest::addColumn<bool>("marked");
         QTest::newRow("value") << "2,5" << 0 << 0 << false << 2.5 << "Wert: 2,5" << false;
-        QTest::newRow("value in exponent form")
-            << "1E5" << 0 << 0 << false << 6.123233995736766e-17 << "Wert: 6,123233995736766e-17" << false;
+        QTest::newRow("value as a power of ten")
+            << "1E5" << 0 << 0 << false << 6.123233995736766e-17 << "Wert: 6,123233995736766 · 10^-17" << false;
         QTest::newRow("value of a session")
             << "P" << 0 << 0 << true << 7.0
             << "Wert: 7 – die Berechnung kann einen anderen Wert ergeben, da das Feld P liest oder Zufallszahlen zieht."
