@@ -1,22 +1,16 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QScreen>
 
 #include "app/window/command_line.h"
 #include "app/window/desktop_entry.h"
 #include "app/window/tpformx11.h"
+#include "app/window/window_layout.h"
 
 namespace {
 
 // How long the end of the program waits for a cancelled run or preview to notice its cancel.
 constexpr int kCancelGraceMilliseconds = 200;
-
-void CentreOnScreen(QWidget& window)
-{
-    const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.center() - window.rect().center());
-}
 
 }  // namespace
 
@@ -35,7 +29,7 @@ int main(int argc, char* argv[])
     quaternionen::SetDesktopIdentity();
 
     Tpformx11 pformx11;
-    CentreOnScreen(pformx11);
+    quaternionen::PlaceOnScreen(pformx11);
     if (options->quitAfterFirstPaint) quaternionen::QuitAfterFirstPaint(pformx11);
     pformx11.show();
     const int status = QApplication::exec();

@@ -14,6 +14,7 @@
 #include "app/window/focus_ring.h"
 #include "app/window/help_link.h"
 #include "app/window/result_list.h"
+#include "app/window/window_layout.h"
 #include "calculator/calculation.h"
 #include "app/window/engine_text.h"
 #include "ui_tpformx11.h"
@@ -49,10 +50,12 @@ void SetWindowFontHeight(QWidget& window)
     window.setFont(font);
 }
 
-// Every label is as wide as its caption, so a substitute for the window's font never cuts one off.
+// Every label is as wide as its caption, so a substitute for the window's font never cuts one off;
+// a label that wraps its text keeps its width.
 void FitLabelsToText(QWidget& panel)
 {
-    for (QLabel* label : panel.findChildren<QLabel*>()) label->resize(label->sizeHint().width(), label->height());
+    for (QLabel* label : panel.findChildren<QLabel*>())
+        if (!label->wordWrap()) label->resize(label->sizeHint().width(), label->height());
 }
 
 std::array<FieldEdit*, 8> Fields(const Ui::Tpformx11& form)
@@ -102,9 +105,7 @@ Tpformx11::Tpformx11(QWidget* parent)
     ui->setupUi(this);
     SetWindowFontHeight(*this);
     FitLabelsToText(*ui->P22);
-    // Fixed size with a close button and the system menu only: no minimise, no maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    ScrollPanelWithFocus(*ui->leftScroll);
 
     previewer_ = new FieldPreviewer(Fields(*ui), [this] { return session_; }, this);
     const std::array<FieldEdit*, 8> fields = Fields(*ui);
