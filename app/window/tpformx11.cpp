@@ -58,6 +58,16 @@ void FitLabelsToText(QWidget& panel)
         if (!label->wordWrap()) label->resize(label->sizeHint().width(), label->height());
 }
 
+// The "+ … · i" captions stand on the text line of the field they frame.
+void AlignFieldCaptions(const Ui::Tpformx11& form)
+{
+    const std::array<std::pair<QLabel*, QLineEdit*>, 6> captions = {{
+        {form.L45, form.eq2}, {form.L65, form.eq3}, {form.L66, form.eq4},
+        {form.L63, form.eq6}, {form.L60, form.eq7}, {form.L58, form.eq8},
+    }};
+    for (const auto& [caption, field] : captions) SitOnFieldBaseline(*caption, *field);
+}
+
 std::array<FieldEdit*, 8> Fields(const Ui::Tpformx11& form)
 {
     return {form.eq1, form.eq2, form.eq3, form.eq4, form.eq5, form.eq6, form.eq7, form.eq8};
@@ -105,6 +115,7 @@ Tpformx11::Tpformx11(QWidget* parent)
     ui->setupUi(this);
     SetWindowFontHeight(*this);
     FitLabelsToText(*ui->P22);
+    AlignFieldCaptions(*ui);
     ScrollPanelWithFocus(*ui->leftScroll);
 
     previewer_ = new FieldPreviewer(Fields(*ui), [this] { return session_; }, this);

@@ -1,10 +1,17 @@
 #include "app/window/window_layout.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace quaternionen {
 
@@ -13,6 +20,31 @@ namespace {
 // The left panel's controls keep this much room from its edges; a control that takes the focus
 // is scrolled into view with as much room around it, its focus ring included.
 constexpr int kPanelMargin = 16;
+
+// Where the field draws the baseline of its text, in its own coordinates: a line edit centres one
+// line of its font's height in the contents of its frame, rounding half a pixel down.
+int FieldBaseline(const QLineEdit& field)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(&field);
+    frame.rect = field.contentsRect();
+    frame.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &field) : 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    const QRect contents =
+        field.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &field).marginsRemoved(field.textMargins());
+    const QFontMetrics metrics = field.fontMetrics();
+    return contents.y() + (contents.height() - metrics.height() + 1) / 2 + metrics.ascent();
+}
+
+// The caption's one line as the label lays it out, in the fonts its characters come from.
+QTextLine CaptionLine(QTextLayout& layout)
+{
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line;
+}
 
 }  // namespace
 
@@ -46,6 +78,18 @@ void ScrollPanelWithFocus(QScrollArea& area)
         area.ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + kPanelMargin,
                            control.height() / 2 + kPanelMargin);
     });
+}
+
+void SitOnFieldBaseline(QLabel& caption, const QLineEdit& field)
+{
+    caption.setAlignment(Qt::AlignLeft | Qt::AlignTop);  // the line's top at the top of the contents
+    QTextLayout layout(caption.text(), caption.font(), &caption);
+    const QTextLine line = CaptionLine(layout);
+    const qreal lineTop = caption.contentsRect().top() + caption.margin();
+    const int fieldBaseline = field.mapTo(caption.parentWidget(), QPoint(0, FieldBaseline(field))).y();
+    const int top = fieldBaseline - qRound(lineTop + line.ascent());
+    const int height = std::max(caption.height(), qCeil(lineTop + line.height()));
+    caption.setGeometry(caption.x(), top, caption.width(), height);
 }
 
 }  // namespace quaternionen

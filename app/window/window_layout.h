@@ -1,7 +1,10 @@
-// The main window on screens of every size: it opens at its designed size where that fits, and the
-// left panel scrolls where the window is lower than the panel.
+// The main window on screens of every size: it opens at its designed size where that fits, the
+// left panel scrolls where the window is lower than the panel, and the captions between the fields
+// stand on the fields' text line whatever the font and the scale.
 #pragma once
 
+class QLabel;
+class QLineEdit;
 class QScrollArea;
 class QWidget;
 
@@ -15,5 +18,9 @@ void PlaceOnScreen(QWidget& window);
 // than the panel, the area scrolls it, widened by its scroll bar, and scrolls to the control that
 // takes the keyboard focus.
 void ScrollPanelWithFocus(QScrollArea& area);
+
+// Moves the caption up or down so that its text stands on the baseline of the field's text; its
+// left edge and width stay, and it grows where its line would otherwise be cut.
+void SitOnFieldBaseline(QLabel& caption, const QLineEdit& field);
 
 }  // namespace quaternionen

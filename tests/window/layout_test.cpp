@@ -1,11 +1,13 @@
 // The main window at sizes other than its designed one: the list takes the room of a larger
-// window, the left panel scrolls in a lower one and follows the focus, and the window fits a
-// small screen.
+// window, the left panel scrolls in a lower one and follows the focus, the window fits a small
+// screen, and the captions between the fields stand on the fields' text line at every scale.
 #include <algorithm>
 #include <memory>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -32,6 +34,16 @@ constexpr PanelControl kPanelControls[] = {
     {"Me1", {16, 336, 169, 180}}, {"noteLine", {16, 520, 169, 40}},
 };
 
+// The captions between the fields and the field each one frames.
+struct Caption {
+    const char* label;
+    const char* field;
+};
+
+constexpr Caption kCaptions[] = {
+    {"L45", "eq2"}, {"L65", "eq3"}, {"L66", "eq4"}, {"L63", "eq6"}, {"L60", "eq7"}, {"L58", "eq8"},
+};
+
 QScrollArea* LeftArea(const Tpformx11& form)
 {
     return form.findChild<QScrollArea*>(QStringLiteral("leftScroll"));
@@ -47,6 +59,29 @@ bool InView(const QScrollArea& area, const QWidget& control)
 {
     const QRect rect(control.mapTo(area.viewport(), QPoint(0, 0)), control.size());
     return area.viewport()->rect().contains(rect);
+}
+
+// The rows of dark ink in a band of the window's picture (in device pixels), top and bottom; an
+// empty range when there is none.
+struct InkRows {
+    int top = -1;
+    int bottom = -1;
+};
+
+InkRows DarkRows(const QImage& picture, const QRect& band)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect pixels(qRound(band.x() * ratio), qRound(band.y() * ratio), qRound(band.width() * ratio),
+                       qRound(band.height() * ratio));
+    InkRows rows;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                if (rows.top < 0) rows.top = y;
+                rows.bottom = y;
+                break;
+            }
+    return rows;
 }
 
 // Lets the layouts and the scroll area follow a new size of the window.
@@ -213,6 +248,46 @@ private slots:
         QVERIFY(note->autoFillBackground());
         QCOMPARE(note->palette().color(QPalette::Active, QPalette::Window), QColor(240, 240, 240));
         QCOMPARE(note->palette().color(QPalette::Inactive, QPalette::Window), QColor(240, 240, 240));
+    }
+
+    // A "+" typed into the field is drawn at the height of the caption's "+" in front of it: both
+    // stand on one baseline (within a device pixel; the suite also runs at scale factor 2).
+    void captionsStandOnTheFieldsTextLine_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("field");
+        for (const Caption& caption : kCaptions)
+            QTest::newRow(caption.label) << QString::fromLatin1(caption.label) << QString::fromLatin1(caption.field);
+    }
+
+    void captionsStandOnTheFieldsTextLine()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, field);
+        auto* caption = form->findChild<QLabel*>(label);
+        auto* edit = form->findChild<QLineEdit*>(field);
+        QVERIFY(caption != nullptr && edit != nullptr);
+        RunButton(*form)->setFocus();  // no text cursor in the field
+        QTRY_VERIFY(RunButton(*form)->hasFocus());
+        edit->setText(QStringLiteral("+"));
+        const QImage picture = form->grab().toImage();
+
+        // The caption's "+" is the only ink left of its field; the field's "+" the only ink inside
+        // its frame.
+        const QPoint captionOrigin = caption->mapTo(form.get(), QPoint(0, 0));
+        const QPoint fieldOrigin = edit->mapTo(form.get(), QPoint(0, 0));
+        const InkRows captionPlus =
+            DarkRows(picture, QRect(captionOrigin.x(), captionOrigin.y(), fieldOrigin.x() - captionOrigin.x(),
+                                    caption->height()));
+        const InkRows fieldPlus = DarkRows(picture, QRect(fieldOrigin, edit->size()).adjusted(3, 3, -3, -3));
+        QVERIFY(captionPlus.top >= 0);
+        QVERIFY(fieldPlus.top >= 0);
+        QVERIFY2(qAbs(captionPlus.bottom - fieldPlus.bottom) <= 1,
+                 qPrintable(QStringLiteral("caption %1, field %2").arg(captionPlus.bottom).arg(fieldPlus.bottom)));
+        QVERIFY(qAbs(captionPlus.top - fieldPlus.top) <= 1);
+        // The caption keeps its place across and its width.
+        QCOMPARE(caption->x(), 40);
+        QCOMPARE(caption->width(), caption->sizeHint().width());
     }
 
 private:
