@@ -4,6 +4,7 @@
 
 #include "app/window/command_line.h"
 #include "app/window/desktop_entry.h"
+#include "app/window/german_texts.h"
 #include "app/window/tpformx11.h"
 #include "app/window/window_layout.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("quaternionen"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     quaternionen::SetDesktopIdentity();
+    quaternionen::LoadGermanQtTexts(application);
 
     Tpformx11 pformx11;
     quaternionen::PlaceOnScreen(pformx11);
