@@ -13,6 +13,7 @@
 #include "app/window/field_previewer.h"
 #include "app/window/focus_ring.h"
 #include "app/window/help_link.h"
+#include "app/window/main_window_accessible.h"
 #include "app/window/result_list.h"
 #include "app/window/window_layout.h"
 #include "calculator/calculation.h"
@@ -112,6 +113,7 @@ Tpformx11::Tpformx11(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tpformx11>())
 {
     InstallResultListAccessibility();
+    InstallMainWindowAccessibility();
     ui->setupUi(this);
     SetWindowFontHeight(*this);
     FitLabelsToText(*ui->P22);
