@@ -20,7 +20,7 @@ FUZZ_TARGETS := evaluate calculation
 PACKAGES := g++ make cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
             libgl-dev fonts-dejavu-core libmuparser-dev clang libclang-rt-14-dev xvfb xauth \
             nlohmann-json3-dev valgrind libqt6svg6 dpkg-dev file desktop-file-utils appstream lintian \
-            man-db
+            man-db qt6-translations-l10n qt6-base-private-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test build deps test-main test-sanitize test-threads test-fuzz fuzz fuzz-build bench \

@@ -3,7 +3,10 @@
 // memo and list).
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 namespace quaternionen {
 
@@ -18,9 +21,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Follow(QWidget* focused);
+    void Place();
+
+    QPointer<QWidget> focused_;
+    // The control and the panels it sits in: when one of them moves (a panel scrolls) or changes
+    // its size (the window is resized), the ring goes with it.
+    std::vector<QPointer<QWidget>> watched_;
 };
 
 }  // namespace quaternionen

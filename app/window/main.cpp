@@ -1,22 +1,17 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QScreen>
 
 #include "app/window/command_line.h"
 #include "app/window/desktop_entry.h"
+#include "app/window/german_texts.h"
 #include "app/window/tpformx11.h"
+#include "app/window/window_layout.h"
 
 namespace {
 
 // How long the end of the program waits for a cancelled run or preview to notice its cancel.
 constexpr int kCancelGraceMilliseconds = 200;
-
-void CentreOnScreen(QWidget& window)
-{
-    const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.center() - window.rect().center());
-}
 
 }  // namespace
 
@@ -33,9 +28,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("quaternionen"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     quaternionen::SetDesktopIdentity();
+    quaternionen::LoadGermanQtTexts(application);
 
     Tpformx11 pformx11;
-    CentreOnScreen(pformx11);
+    quaternionen::PlaceOnScreen(pformx11);
     if (options->quitAfterFirstPaint) quaternionen::QuitAfterFirstPaint(pformx11);
     pformx11.show();
     const int status = QApplication::exec();

@@ -319,10 +319,25 @@ private:
     int row_;
 };
 
-// The list itself, whose children are its rows.
+// The list itself, whose children are its rows. A screen reader keeps the rows it has seen, so a
+// change of rows is told to it: every row from the first changed one on is announced as removed
+// while it can still be read, and forgotten, and the rows then in their places as added.
 class ResultListAccessible : public QAccessibleWidget {
 public:
-    explicit ResultListAccessible(ResultList* list) : QAccessibleWidget(list, QAccessible::List) {}
+    explicit ResultListAccessible(ResultList* list) : QAccessibleWidget(list, QAccessible::List)
+    {
+        const QAbstractItemModel* model = list->model();
+        QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, &rowWatch_, [this] { ForgetRowsFrom(0); });
+        QObject::connect(model, &QAbstractItemModel::modelReset, &rowWatch_, [this] { AnnounceRowsFrom(0); });
+        QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, &rowWatch_,
+                         [this](const QModelIndex&, int first, int) { ForgetRowsFrom(first); });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &rowWatch_,
+                         [this](const QModelIndex&, int first, int) { AnnounceRowsFrom(first); });
+        QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, &rowWatch_,
+                         [this](const QModelIndex&, int first, int) { ForgetRowsFrom(first); });
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &rowWatch_,
+                         [this](const QModelIndex&, int first, int) { AnnounceRowsFrom(first); });
+    }
 
     ~ResultListAccessible() override
     {
@@ -362,7 +377,30 @@ public:
 private:
     ResultList* List() const { return static_cast<ResultList*>(widget()); }
 
+    void ForgetRowsFrom(int first)
+    {
+        for (std::size_t n = std::size_t(first); n < rowIds_.size(); ++n) {
+            QAccessibleInterface* row = QAccessible::accessibleInterface(rowIds_[n]);
+            if (row != nullptr && QAccessible::isActive()) {
+                QAccessibleEvent event(row, QAccessible::ObjectDestroyed);
+                QAccessible::updateAccessibility(&event);
+            }
+            QAccessible::deleteAccessibleInterface(rowIds_[n]);
+        }
+        if (rowIds_.size() > std::size_t(first)) rowIds_.resize(std::size_t(first));
+    }
+
+    void AnnounceRowsFrom(int first)
+    {
+        if (!QAccessible::isActive()) return;
+        for (int n = first; n < childCount(); ++n) {
+            QAccessibleEvent event(child(n), QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+
     mutable std::vector<QAccessible::Id> rowIds_;
+    QObject rowWatch_;  // the connections to the list's rows, which end with this interface
 };
 
 QAccessibleInterface* ResultListFactory(const QString& className, QObject* object)

@@ -13,7 +13,9 @@
 #include "app/window/field_previewer.h"
 #include "app/window/focus_ring.h"
 #include "app/window/help_link.h"
+#include "app/window/main_window_accessible.h"
 #include "app/window/result_list.h"
+#include "app/window/window_layout.h"
 #include "calculator/calculation.h"
 #include "app/window/engine_text.h"
 #include "ui_tpformx11.h"
@@ -49,10 +51,22 @@ void SetWindowFontHeight(QWidget& window)
     window.setFont(font);
 }
 
-// Every label is as wide as its caption, so a substitute for the window's font never cuts one off.
+// Every label is as wide as its caption, so a substitute for the window's font never cuts one off;
+// a label that wraps its text keeps its width.
 void FitLabelsToText(QWidget& panel)
 {
-    for (QLabel* label : panel.findChildren<QLabel*>()) label->resize(label->sizeHint().width(), label->height());
+    for (QLabel* label : panel.findChildren<QLabel*>())
+        if (!label->wordWrap()) label->resize(label->sizeHint().width(), label->height());
+}
+
+// The "+ … · i" captions stand on the text line of the field they frame.
+void AlignFieldCaptions(const Ui::Tpformx11& form)
+{
+    const std::array<std::pair<QLabel*, QLineEdit*>, 6> captions = {{
+        {form.L45, form.eq2}, {form.L65, form.eq3}, {form.L66, form.eq4},
+        {form.L63, form.eq6}, {form.L60, form.eq7}, {form.L58, form.eq8},
+    }};
+    for (const auto& [caption, field] : captions) SitOnFieldBaseline(*caption, *field);
 }
 
 std::array<FieldEdit*, 8> Fields(const Ui::Tpformx11& form)
@@ -99,12 +113,12 @@ Tpformx11::Tpformx11(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tpformx11>())
 {
     InstallResultListAccessibility();
+    InstallMainWindowAccessibility();
     ui->setupUi(this);
     SetWindowFontHeight(*this);
     FitLabelsToText(*ui->P22);
-    // Fixed size with a close button and the system menu only: no minimise, no maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    AlignFieldCaptions(*ui);
+    ScrollPanelWithFocus(*ui->leftScroll);
 
     previewer_ = new FieldPreviewer(Fields(*ui), [this] { return session_; }, this);
     const std::array<FieldEdit*, 8> fields = Fields(*ui);

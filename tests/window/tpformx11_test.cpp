@@ -147,18 +147,20 @@ private slots:
         QCOMPARE(form->findChild<QPlainTextEdit*>(QStringLiteral("Me1"))->toPlainText(), memo);
     }
 
-    void windowHasFixedSizeWithoutMinimiseOrMaximise()
+    // It opens at its designed size and can be resized, minimised and maximised.
+    void windowOpensAtItsSizeAndCanBeResized()
     {
         const QSize clientArea(907, 603);
         QCOMPARE(form->size(), clientArea);
-        QCOMPARE(form->minimumSize(), clientArea);
-        QCOMPARE(form->maximumSize(), clientArea);
+        QVERIFY(form->minimumWidth() < clientArea.width());
+        QVERIFY(form->minimumHeight() < clientArea.height());
         form->resize(1000, 700);
-        QCOMPARE(form->size(), clientArea);
+        QCOMPARE(form->size(), QSize(1000, 700));
         const Qt::WindowFlags flags = form->windowFlags();
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
     }
 
     void controlGeometry_data()
