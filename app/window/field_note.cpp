@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QChar>
+#include <QStringList>
 
 #include "calculator/format.h"
 #include "app/window/engine_text.h"
@@ -39,15 +40,18 @@ QString TextAt(const std::u32string& characters, std::size_t index)
     return QString::fromStdU32String(characters.substr(index, end - index));
 }
 
-// "bei Zeichen 3 (»*«)", "am Ende des Textes", or nothing when the evaluation names no position.
-// The engine's position counts π as the two characters of PI; here it counts characters as typed.
-QString WhereText(const QString& typed, std::int32_t enginePosition)
+// "bei Zeichen 3 (»*«)", "am Ende des Textes", or nothing when the evaluation names no position;
+// without the excerpt "bei Zeichen 3". The engine's position counts π as the two characters of PI;
+// here it counts characters as typed.
+QString WhereText(const QString& typed, std::int32_t enginePosition, bool withExcerpt = true)
 {
     if (enginePosition <= 0) return {};
     const std::int32_t position = TypedCharacterPosition(typed.toStdString(), enginePosition);
     const std::u32string characters = typed.toStdU32String();
     if (std::size_t(position) > characters.size()) return QStringLiteral(" am Ende des Textes");
-    return QStringLiteral(" bei Zeichen %1 (»%2«)").arg(position).arg(TextAt(characters, std::size_t(position) - 1));
+    const QString at = QStringLiteral(" bei Zeichen %1").arg(position);
+    if (!withExcerpt) return at;
+    return at + QStringLiteral(" (»%1«)").arg(TextAt(characters, std::size_t(position) - 1));
 }
 
 // Said of a field that reads P or draws random numbers: the run reads it in another session state.
@@ -83,6 +87,21 @@ FieldNote DescribeField(const QString& typed, const FieldReading& reading)
                        : ErrorKind(evaluation.code) + WhereText(typed, evaluation.position) + QStringLiteral(": ") + kCountsAsZero;
     if (evaluation.readsSession) text += QLatin1Char(' ') + Capitalised(kSessionCaveat);
     return {text, true};
+}
+
+QString DescribeFieldErrorsOfRun(const std::array<QString, 8>& typed, const CalculationResult& result)
+{
+    QStringList lines;
+    for (std::size_t n = 0; n < typed.size(); ++n) {
+        const FieldResult& field = result.fields[n];
+        if (!field.read || field.evaluation.code == kEvalOk) continue;
+        const QString where = field.evaluation.nestedTooDeeply
+                                  ? QStringLiteral(": zu tief verschachtelt")
+                                  : WhereText(typed[n], field.evaluation.position, false);
+        lines << FromEngineText(FieldName(n)) + QStringLiteral(": ") + ErrorKind(field.evaluation.code) + where +
+                     QStringLiteral(" – zählt als 0");
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString AccessibleDescriptionOf(const FieldNote& note)

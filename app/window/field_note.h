@@ -2,6 +2,7 @@
 // is the field's tooltip and its accessible description.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include <QString>
@@ -34,6 +35,11 @@ FieldNote DescribeSlowField();
 // A number as the shortest decimal that reads back as the same double, written for reading: the
 // decimal comma, and a power of ten for very small and very large values ("1 · 10^-20").
 QString ShortestDecimal(double x);
+
+// What the note line says after a run about the fields that counted as 0 for their error codes, one
+// line each ("Q1 · i: Syntaxfehler bei Zeichen 3 – zählt als 0"); nothing when every field read.
+// `typed` are the fields' texts as the run read them.
+QString DescribeFieldErrorsOfRun(const std::array<QString, 8>& typed, const CalculationResult& result);
 
 // A field's accessible description: its note, which begins with "Fehler:" while the field is marked.
 QString AccessibleDescriptionOf(const FieldNote& note);

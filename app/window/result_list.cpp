@@ -147,6 +147,7 @@ void ResultList::ShowRows(const std::vector<ResultRow>& rows)
 
 void ResultList::ShowFaultMarker(const QString& text)
 {
+    if (!marker_.isEmpty()) delete takeItem(count() - 1);
     marker_ = text;
     auto* item = new QListWidgetItem(text, this);
     QFont italic = font();
@@ -266,8 +267,10 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        const ResultRow* row = isValid() ? list_->RowAt(row_) : nullptr;
-        if (row == nullptr) return {};
+        if (!isValid()) return {};
+        const ResultRow* row = list_->RowAt(row_);
+        // The row that ends a list cut short has no run's row behind it: it says its text.
+        if (row == nullptr) return kind == QAccessible::Name ? list_->item(row_)->text() : QString();
         if (kind == QAccessible::Description) return FromEngineText(row->reason);
         if (kind != QAccessible::Name) return {};
         if (!HasValueColumn(row->kind)) return FromEngineText(row->label);
@@ -277,7 +280,7 @@ public:
     QAccessible::Role role() const override
     {
         const ResultRow* row = isValid() ? list_->RowAt(row_) : nullptr;
-        if (row == nullptr) return QAccessible::ListItem;
+        if (row == nullptr) return isValid() ? QAccessible::StaticText : QAccessible::ListItem;
         switch (row->kind) {
         case RowKind::Empty: return QAccessible::Separator;
         case RowKind::Heading: return QAccessible::Heading;

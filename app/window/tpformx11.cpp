@@ -9,10 +9,14 @@
 #include <QShortcut>
 #include <QThread>
 
+#include <optional>
+#include <utility>
+
 #include "app/window/field_edit.h"
 #include "app/window/field_previewer.h"
 #include "app/window/focus_ring.h"
 #include "app/window/help_link.h"
+#include "app/window/note_line.h"
 #include "app/window/main_window_accessible.h"
 #include "app/window/result_list.h"
 #include "app/window/window_layout.h"
@@ -29,6 +33,7 @@ namespace quaternionen {
 struct RunJob {
     Session session;
     std::array<std::string, 8> texts;
+    std::array<QString, 8> typed;  // the same texts as typed, which the notes' positions count in
     CancelToken token;
     CalculationResult result;
 };
@@ -104,6 +109,19 @@ bool IsEnterKey(const QKeyEvent& event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+// The input events that can click the button; the last one's time is the click's.
+bool IsButtonInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return true;
+    default: return false;
+    }
+}
+
 const QString kRunCaption = QStringLiteral("Berechnung");
 const QString kCancelCaption = QStringLiteral("Abbrechen");
 
@@ -132,6 +150,7 @@ Tpformx11::Tpformx11(QWidget* parent)
     cancelKey_->setEnabled(false);
 
     focusRing_ = new FocusRing(*this);
+    noteLine_ = new NoteLine(*ui->noteLine, Fields(*ui), this);
     ui->eq1->setFocus();
 
     // F1 opens «Hilfe – Funktionen», which inserts into the field that had the focus last.
@@ -152,10 +171,16 @@ Tpformx11::~Tpformx11()
 
 void Tpformx11::D8Click()
 {
-    if (IsRunning())
-        CancelRun();
-    else
+    const std::optional<quint64> clickedAt = std::exchange(buttonEventAt_, std::nullopt);
+    if (!IsRunning()) {
+        runClickedAt_ = clickedAt;
         StartRun();
+        return;
+    }
+    // The second click of a double-click on «Berechnung» does not cancel the run it started.
+    const bool secondOfADoubleClick = clickedAt && runClickedAt_ &&
+                                      *clickedAt - *runClickedAt_ <= quint64(QApplication::doubleClickInterval());
+    if (!secondOfADoubleClick) CancelRun();
 }
 
 void Tpformx11::StartRun()
@@ -164,6 +189,7 @@ void Tpformx11::StartRun()
     runJob_ = std::make_shared<RunJob>();
     runJob_->session = session_;
     runJob_->texts = FieldTexts(*ui);
+    for (std::size_t n = 0; n < runJob_->typed.size(); ++n) runJob_->typed[n] = Fields(*ui)[n]->text();
     runThread_ = QThread::create([job = runJob_] { job->result = RunCalculation(job->session, job->texts, &job->token); });
     // Queued to this thread: the job is read only after its thread has ended.
     connect(runThread_, &QThread::finished, this, &Tpformx11::TakeRunResult, Qt::QueuedConnection);
@@ -194,11 +220,20 @@ void Tpformx11::TakeRunResult()
     }
 
     const CalculationResult& result = job->result;
-    if (!result.cancelled && result.listReplaced) {
-        ui->LB1->ShowRows(result.rows);
-        shownTexts_ = job->texts;
-        listFromRun_ = true;
-        UpdateOutOfDate();
+    if (result.cancelled) {
+        noteLine_->Say(QStringLiteral("Berechnung abgebrochen."));
+    } else {
+        if (result.listReplaced) {
+            ui->LB1->ShowRows(result.rows);
+            shownTexts_ = job->texts;
+            listFromRun_ = true;
+            UpdateOutOfDate();
+        }
+        // A list cut short ends with a row that says where and why, under the previous run's rows
+        // when a field's reading faulted.
+        if (result.fault) ui->LB1->ShowFaultMarker(FromEngineText(FaultMarkerText(result)));
+        if (const QString fieldErrors = DescribeFieldErrorsOfRun(job->typed, result); !fieldErrors.isEmpty())
+            noteLine_->Say(fieldErrors);
     }
     ui->LB1->Announce(RunAnnouncement(result));
     previewer_->Resume();
@@ -241,9 +276,10 @@ void Tpformx11::keyPressEvent(QKeyEvent* event)
 
 bool Tpformx11::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->D8 && event->type() == QEvent::KeyPress && IsRunning() &&
-        IsEnterKey(*static_cast<QKeyEvent*>(event)))
-        return true;
+    if (watched == ui->D8) {
+        if (event->type() == QEvent::KeyPress && IsRunning() && IsEnterKey(*static_cast<QKeyEvent*>(event))) return true;
+        if (IsButtonInput(event->type())) buttonEventAt_ = static_cast<QInputEvent*>(event)->timestamp();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

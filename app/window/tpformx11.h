@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QWidget>
@@ -16,6 +17,7 @@ class Tpformx11;
 namespace quaternionen {
 class FieldPreviewer;
 class FocusRing;
+class NoteLine;
 struct RunJob;
 }  // namespace quaternionen
 
@@ -62,10 +64,14 @@ private:
     quaternionen::Session session_;  // P and the random state, carried from run to run
     quaternionen::FieldPreviewer* previewer_ = nullptr;
     quaternionen::FocusRing* focusRing_ = nullptr;
+    quaternionen::NoteLine* noteLine_ = nullptr;
     QShortcut* cancelKey_ = nullptr;
     QThread* runThread_ = nullptr;
     std::shared_ptr<quaternionen::RunJob> runJob_;
     std::array<std::string, 8> shownTexts_;  // the field texts the list's rows come from
     bool listFromRun_ = false;
     bool closing_ = false;
+    // When the input that clicked «Berechnung» happened: the click's, and the one that started the run.
+    std::optional<quint64> buttonEventAt_;
+    std::optional<quint64> runClickedAt_;
 };

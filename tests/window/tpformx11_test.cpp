@@ -50,31 +50,6 @@ QStringList DefaultTexts()
     return texts;
 }
 
-struct MessageReport {
-    bool shown = false;
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Clicks "Berechnung"; a message box that the run opens is read and closed by its OK button.
-MessageReport ClickAndCloseMessage(Tpformx11& form)
-{
-    MessageReport report;
-    QTimer watcher;
-    watcher.setInterval(10);
-    QObject::connect(&watcher, &QTimer::timeout, &form, [&] {
-        auto* box = form.findChild<QMessageBox*>();
-        if (box == nullptr || !box->isVisible()) return;
-        report = {true, box->windowTitle(), box->text(), box->icon()};
-        box->button(QMessageBox::Ok)->click();
-    });
-    watcher.start();
-    ClickAndWait(form);
-    watcher.stop();
-    return report;
-}
-
 // The x of the rightmost dark pixel in a band of the picture, or -1.
 int RightmostInk(const QImage& image, const QRect& band)
 {
@@ -334,8 +309,10 @@ private slots:
         QCOMPARE(report.caption, QStringLiteral("Quaternionen"));
         QCOMPARE(report.text, message);
         QCOMPARE(report.icon, QMessageBox::Critical);
-        QCOMPARE(ListRows(*form), RowTexts(RunFor(texts)));
-        QCOMPARE(ListRows(*form).size(), rows);
+        // The rows computed before the fault, then the row that says where the list stops.
+        const CalculationResult expected = RunFor(texts);
+        QCOMPARE(ListRows(*form), RowTexts(expected) << FromEngineText(FaultMarkerText(expected)));
+        QCOMPARE(ListRows(*form).size(), rows + 1);
 
         // The window works as before.
         SetFields(*form, DefaultTexts());
@@ -353,7 +330,7 @@ private slots:
         const MessageReport report = ClickAndCloseMessage(*form);
         QVERIFY(report.shown);
         QCOMPARE(report.text, QStringLiteral("Division durch Null."));
-        QCOMPARE(ListRows(*form), previous);
+        QCOMPARE(ListRows(*form), previous + QStringList{QStringLiteral("Berechnung abgebrochen bei Feld Q2 · k: Division durch Null.")});
     }
 
     void copyFormats_data()

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QStringList>
 #include <QTest>
 
@@ -97,6 +99,31 @@ inline bool ClickAndWait(Tpformx11& form, int milliseconds = 60000)
     QSignalSpy finished(&form, &Tpformx11::RunFinished);
     RunButton(form)->click();
     return finished.count() > 0 || finished.wait(milliseconds);
+}
+
+struct MessageReport {
+    bool shown = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Clicks "Berechnung"; a message box that the run opens is read and closed by its OK button.
+inline MessageReport ClickAndCloseMessage(Tpformx11& form)
+{
+    MessageReport report;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, &form, [&] {
+        auto* box = form.findChild<QMessageBox*>();
+        if (box == nullptr || !box->isVisible()) return;
+        report = {true, box->windowTitle(), box->text(), box->icon()};
+        box->button(QMessageBox::Ok)->click();
+    });
+    watcher.start();
+    ClickAndWait(form);
+    watcher.stop();
+    return report;
 }
 
 }  // namespace window_test

@@ -1,0 +1,243 @@
+// What the window tells about a run and a field: the note line, undefined rows and why, the row that
+// ends a list cut short, copying the whole list, the context menu from the keyboard, long texts kept
+// whole and a double-click that starts one run.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/window/field_edit.h"
+#include "app/window/result_list.h"
+#include "app/window/tpformx11.h"
+#include "window_test_support.h"
+
+namespace {
+
+using namespace window_test;
+
+QLabel* NoteLineOf(const Tpformx11& form)
+{
+    return form.findChild<QLabel*>(QStringLiteral("noteLine"));
+}
+
+// The command line's text of a calculation on the same fields, which «Alles kopieren» must equal.
+QString CommandLineText(const QStringList& fields)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUATERNIONEN_CLI), fields);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Sends a press and a release on the button with the given event times, as a mouse would.
+void ClickAt(QWidget* button, quint64 timestamp)
+{
+    const QPointF centre = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    press.setTimestamp(timestamp);
+    QApplication::sendEvent(button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    release.setTimestamp(timestamp);
+    QApplication::sendEvent(button, &release);
+}
+
+// Closes the next menu that opens and keeps its entries and where it opened.
+struct MenuCatcher {
+    QStringList entries;
+    QPoint where;
+
+    void CatchNext()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) return;
+            for (const QAction* action : menu->actions()) entries << action->text();
+            where = menu->pos();
+            menu->close();
+        });
+    }
+};
+
+}  // namespace
+
+class ListAndNotesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        form = ShowNewWindow();
+        QVERIFY(form != nullptr);
+    }
+
+    void cleanup() { form.reset(); }
+
+    void noteLineShowsTheFocusedFieldsNote()
+    {
+        QLabel* noteLine = NoteLineOf(*form);
+        QVERIFY(noteLine != nullptr);
+        QLineEdit* field = Field(*form, "eq2");
+        field->setFocus();
+        field->setText(QStringLiteral("2*"));
+        QTRY_COMPARE(noteLine->text(), QStringLiteral("Q1 · i: Syntaxfehler am Ende des Textes: Das Feld zählt als 0."));
+        QCOMPARE(noteLine->textFormat(), Qt::PlainText);
+        QCOMPARE(noteLine->accessibleDescription(), noteLine->text());
+        Field(*form, "eq5")->setFocus();
+        QTRY_COMPARE(noteLine->text(), QStringLiteral("Q2 Realteil: Wert: 3"));
+    }
+
+    void noteLineSaysWhichFieldsCountedAsZeroAfterARun()
+    {
+        SetFields(*form, {"1", "2*)", "-1", "4", "π*/2", "1", "-1", "1"});
+        QVERIFY(ClickAndWait(*form));
+        // π counts as one character as typed.
+        QCOMPARE(NoteLineOf(*form)->text(), QStringLiteral("Q1 · i: Syntaxfehler bei Zeichen 3 – zählt als 0\n"
+                                                           "Q2 Realteil: Syntaxfehler bei Zeichen 3 – zählt als 0"));
+    }
+
+    void noteLineSaysACancel()
+    {
+        SetFields(*form, QStringList(8, kLongText));
+        RunButton(*form)->click();
+        QVERIFY(form->IsRunning());
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QVERIFY(WaitForRun(*form));
+        QCOMPARE(NoteLineOf(*form)->text(), QStringLiteral("Berechnung abgebrochen."));
+    }
+
+    void undefinedRowsKeepTheirPlacesAndSayWhy()
+    {
+        SetFields(*form, {"0", "0", "0", "0", "0", "5", "0", "0"});
+        QVERIFY(ClickAndWait(*form));
+        quaternionen::ResultList* list = ListOf(*form);
+        QCOMPARE(list->count(), 39);
+        QCOMPARE(list->item(10)->text(), QStringLiteral("Quotient Q2/Q1\tnicht definiert"));
+        QCOMPARE(list->item(10)->toolTip(), QStringLiteral("Division durch 0"));
+        QCOMPARE(list->item(11)->toolTip(), QStringLiteral("0 hoch rein imaginär"));
+        QCOMPARE(list->item(19)->toolTip(), QStringLiteral("ln 0"));
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(list)->child(10);
+        QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Quotient Q2/Q1: nicht definiert"));
+        QCOMPARE(row->text(QAccessible::Description), QStringLiteral("Division durch 0"));
+    }
+
+    void faultEndsTheListWithItsRow()
+    {
+        // e^1000 leaves the double range after the first rows of Q1's section.
+        SetFields(*form, {"1000", "0", "0", "1", "0", "0", "0", "0"});
+        QVERIFY(ClickAndCloseMessage(*form).shown);
+        quaternionen::ResultList* list = ListOf(*form);
+        QCOMPARE(list->count(), 19);
+        const QListWidgetItem* marker = list->item(18);
+        QCOMPARE(marker->text(),
+                 QStringLiteral("Berechnung abgebrochen bei Potenz e^Q (Quaternion Q1): Gleitkommaüberlauf."));
+        QVERIFY(marker->font().italic());
+        QCOMPARE(QAccessible::queryAccessibleInterface(list)->child(18)->text(QAccessible::Name), marker->text());
+    }
+
+    void faultWhileReadingAFieldEndsThePreviousList()
+    {
+        QVERIFY(ClickAndWait(*form));
+        quaternionen::ResultList* list = ListOf(*form);
+        QCOMPARE(list->count(), 39);
+        Field(*form, "eq8")->setText(QStringLiteral("1") + QString(309, QLatin1Char('0')));
+        QVERIFY(ClickAndCloseMessage(*form).shown);
+        QCOMPARE(list->count(), 40);
+        QCOMPARE(list->item(39)->text(), QStringLiteral("Berechnung abgebrochen bei Feld Q2 · k: Gleitkommaüberlauf."));
+        QVERIFY(list->IsOutOfDate());
+    }
+
+    void copyAllEqualsTheCommandLinesText()
+    {
+        const QStringList fields = {"1", "-2", "0", "0", "0", "5", "0", "0"};
+        SetFields(*form, fields);
+        QVERIFY(ClickAndWait(*form));
+        QApplication::clipboard()->clear();
+        ListOf(*form)->CopyAllRows();
+        QCOMPARE(QApplication::clipboard()->text(), CommandLineText(fields));
+        // Out of date, the copied text says so in its first line, before the same rows.
+        Field(*form, "eq1")->setText(QStringLiteral("7"));
+        QTRY_VERIFY(ListOf(*form)->IsOutOfDate());
+        ListOf(*form)->CopyAllRows();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Die Eingaben wurden seitdem geändert; die Liste ist veraltet.\n") + CommandLineText(fields));
+    }
+
+    void copyAllIsDisabledOnAnEmptyList()
+    {
+        quaternionen::ResultList* list = ListOf(*form);
+        QAction* copyAll = list->actions().last();
+        QCOMPARE(copyAll->text(), QStringLiteral("Alles kopieren"));
+        QCOMPARE(copyAll->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+        QVERIFY(!copyAll->isEnabled());
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        QVERIFY(ClickAndWait(*form));
+        QVERIFY(copyAll->isEnabled());
+    }
+
+    void shiftF10OpensTheMenuOnTheCurrentRow()
+    {
+        QVERIFY(ClickAndWait(*form));
+        quaternionen::ResultList* list = ListOf(*form);
+        list->setFocus();
+        list->setCurrentRow(15);
+        MenuCatcher catcher;
+        catcher.CatchNext();
+        QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(catcher.entries.contains(QStringLiteral("Alles kopieren")));
+        const QRect row = list->visualItemRect(list->item(15));
+        QCOMPARE(catcher.where, list->viewport()->mapToGlobal(row.bottomLeft()));
+        // The menu key, for which the platform sends a context menu event from the keyboard, opens
+        // the same menu at the same place.
+        MenuCatcher byMenuKey;
+        byMenuKey.CatchNext();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), list->mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(list->viewport(), &menuKey);
+        QCOMPARE(byMenuKey.entries, catcher.entries);
+        QCOMPARE(byMenuKey.where, catcher.where);
+    }
+
+    void longPasteIsKeptWholeAndRead()
+    {
+        // 2 MB of "1+" and a final 1: 1048577 in all.
+        QString text;
+        text.reserve(2 * 1024 * 1024 + 1);
+        for (int n = 0; n < 1024 * 1024; ++n) text += QStringLiteral("1+");
+        text += QLatin1Char('1');
+        quaternionen::FieldEdit* field = form->findChild<quaternionen::FieldEdit*>(QStringLiteral("eq1"));
+        field->setText(text);
+        QCOMPARE(field->text().size(), text.size());
+        QTRY_COMPARE_WITH_TIMEOUT(field->toolTip(), QStringLiteral("Wert: 1048577"), 30000);
+    }
+
+    void doubleClickStartsOneRunThatGoesOn()
+    {
+        SetFields(*form, QStringList(8, kLongText));
+        QPushButton* button = RunButton(*form);
+        const quint64 start = 100000;
+        ClickAt(button, start);
+        QVERIFY(form->IsRunning());
+        // The second click of the double-click comes within the interval: no cancel.
+        ClickAt(button, start + quint64(QApplication::doubleClickInterval()) / 2);
+        QTest::qWait(50);
+        QVERIFY(form->IsRunning());
+        // A click beyond the interval cancels.
+        ClickAt(button, start + quint64(QApplication::doubleClickInterval()) + 1);
+        QVERIFY(WaitForRun(*form));
+        QCOMPARE(NoteLineOf(*form)->text(), QStringLiteral("Berechnung abgebrochen."));
+    }
+
+private:
+    std::unique_ptr<Tpformx11> form;
+};
+
+QTEST_MAIN(ListAndNotesTest)
+#include "list_and_notes_test.moc"
