@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include "app/window/field_edit.h"
@@ -90,6 +91,18 @@ private slots:
         QCOMPARE(noteLine->accessibleDescription(), noteLine->text());
         Field(*form, "eq5")->setFocus();
         QTRY_COMPARE(noteLine->text(), QStringLiteral("Q2 Realteil: Wert: 3"));
+    }
+
+    void openTooltipFollowsTheNote()
+    {
+        QLineEdit* field = Field(*form, "eq3");
+        QTest::mouseMove(field);
+        QTRY_VERIFY(field->underMouse());
+        QTRY_COMPARE(field->toolTip(), QStringLiteral("Wert: -1"));
+        QToolTip::showText(field->mapToGlobal(QPoint(2, 2)), field->toolTip(), field);
+        QTRY_VERIFY(QToolTip::isVisible());
+        field->setText(QStringLiteral("2,5"));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Wert: 2,5"));
     }
 
     void noteLineSaysWhichFieldsCountedAsZeroAfterARun()
@@ -193,8 +206,11 @@ private slots:
         catcher.CatchNext();
         QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
         QVERIFY(catcher.entries.contains(QStringLiteral("Alles kopieren")));
+        // It opens under the row (moved to the left where the screen ends).
         const QRect row = list->visualItemRect(list->item(15));
-        QCOMPARE(catcher.where, list->viewport()->mapToGlobal(row.bottomLeft()));
+        const QPoint underTheRow = list->viewport()->mapToGlobal(row.bottomLeft());
+        QCOMPARE(catcher.where.y(), underTheRow.y());
+        QVERIFY(catcher.where.x() <= underTheRow.x());
         // The menu key, for which the platform sends a context menu event from the keyboard, opens
         // the same menu at the same place.
         MenuCatcher byMenuKey;
