@@ -27,11 +27,11 @@ TEST_P(CliHelp, PrintsTheUsageOnStandardOutput)
     const CliOutput run = RunCli(GetParam().args);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(run.out.starts_with("usage: quaternionen-cli [--raw | --json] [TEXT1 ... TEXT8]\n")) << run.out;
-    for (const char* option : {"--raw", "--json", "--eval", "--stdin", "--x VALUE", "--x=VALUE", "-h, --help",
+    EXPECT_TRUE(run.out.starts_with("usage: quaternionen-cli [--raw | --json] [--strict] [TEXT1 ... TEXT8]\n")) << run.out;
+    for (const char* option : {"--raw", "--json", "--strict", "--eval", "--stdin", "--x VALUE", "--x=VALUE", "-h, --help",
                                "--version", "--  "})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
-    for (const char* status : {"\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "3 not used"})
+    for (const char* status : {"\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  ", "3 not used"})
         EXPECT_NE(run.out.find(status), std::string::npos) << status;
 }
 
