@@ -82,8 +82,7 @@ TEST(CliFunctions, ExampleValuesAreThoseOfTheEvaluation)
             continue;
         }
         ASSERT_TRUE(entry["exampleValue"].is_number()) << name;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(entry["exampleValue"].get<double>()),
-                  std::bit_cast<std::uint64_t>(evaluated["value"].get<double>()))
+        EXPECT_TRUE(SameBits(entry["exampleValue"].get<double>(), evaluated["value"].get<double>()))
             << name;
     }
 }

@@ -232,7 +232,7 @@ void ExpectSameNumbers(const json& numbers, const std::vector<std::string>& raw,
     ASSERT_EQ(numbers.size(), raw.size()) << where;
     for (std::size_t n = 0; n < raw.size(); ++n) {
         ASSERT_TRUE(numbers[n].is_number()) << where;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(numbers[n].get<double>()), std::bit_cast<std::uint64_t>(ParseDouble(raw[n])))
+        EXPECT_TRUE(SameBits(numbers[n].get<double>(), ParseDouble(raw[n])))
             << where << " number " << n << ": " << numbers[n] << " against " << raw[n];
     }
 }

@@ -52,7 +52,7 @@ TEST_P(BuiltinComputation, GivesTheValueAndCode)
     session.p = c.p;
     ctx.error = kEvalOk;
     const double value = c.compute(ctx, c.x);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.value))
+    EXPECT_TRUE(SameBits(value, c.value))
         << "value " << value << " (" << std::hexfloat << value << "), expected " << c.value;
     EXPECT_EQ(ctx.error, c.code);
 }

@@ -10,6 +10,7 @@
 
 #include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
+#include "test_support.h"
 
 using namespace quaternionen;
 
@@ -37,7 +38,7 @@ TEST_P(NumberTokenReading, GivesTheNearestDouble)
     const NumberToken token = ReadNumberToken(text.data(), text.data() + text.size());
     EXPECT_EQ(token.end - text.data(), static_cast<std::ptrdiff_t>(c.tokenLength));
     EXPECT_EQ(token.decimal, c.decimal);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(token.value), std::bit_cast<std::uint64_t>(c.value))
+    EXPECT_TRUE(SameBits(token.value, c.value))
         << token.value << " vs " << c.value;
 }
 
@@ -177,7 +178,7 @@ TEST_P(WholePowerRounds, EqualsTheProductsRoundedOneByOne)
     Session session;
     EvalContext ctx{session};
     const double v = ApplyOperator(ctx, '^', c.base, c.exponent);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(expected)) << v << " vs " << expected;
+    EXPECT_TRUE(SameBits(v, expected)) << v << " vs " << expected;
     EXPECT_EQ(ctx.error, kEvalOk);
 }
 
