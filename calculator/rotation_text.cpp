@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "calculator/decimal_digits.h"
 #include "calculator/format.h"
 
 namespace quaternionen {
@@ -18,9 +19,6 @@ namespace quaternionen {
 namespace {
 
 constexpr int kReadingDigits = 12;
-// Every double is a multiple of 2^-1074, so this many decimals hold its exact value.
-constexpr int kMaxExactFractionDigits = 1074;
-constexpr int kMantissaBits = 52;
 
 constexpr char kNumberSeparator[] = " ";
 constexpr char kMatrixRowSeparator[] = "; ";
@@ -43,28 +41,6 @@ constexpr char kBetweenAngleLabel[] = "Winkel";
 constexpr char kRelativeLabel[] = "Relative Drehung";
 constexpr char kComposedLabel[] = "Erst Q1, dann Q2";
 
-// The exact decimal digits of a magnitude, the first `point` of them before the point.
-struct ExactDecimal {
-    std::string digits;
-    int point = 0;
-};
-
-ExactDecimal ExactDigits(double magnitude)
-{
-    const int fractionDigits = magnitude == 0 ? 0 : std::clamp(kMantissaBits - std::ilogb(magnitude), 0, kMaxExactFractionDigits);
-    std::array<char, 1500> buffer;
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                            std::chars_format::fixed, fractionDigits);
-    if (error != std::errc()) std::abort();  // the buffer holds the longest double
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const auto dot = std::min(text.find('.'), text.size());
-    ExactDecimal d;
-    d.point = static_cast<int>(dot);
-    d.digits.assign(text.substr(0, dot));
-    if (dot < text.size()) d.digits.append(text.substr(dot + 1));
-    return d;
-}
-
 // The decimal exponent of |x| once rounded to 12 significant digits: 9.9999999999996 counts as 10.
 int RoundedExponent(double magnitude)
 {
@@ -78,42 +54,14 @@ int RoundedExponent(double magnitude)
     return exponent;
 }
 
-// Keeps `keep` digits from the left (none or fewer than there are), rounding the rest half to
-// even; a carry out of the first digit adds a leading "1".
-void RoundDigits(ExactDecimal& d, int keep)
-{
-    if (keep >= static_cast<int>(d.digits.size())) return;
-    if (keep < 0) {  // the whole value lies below a tenth of the last place kept
-        d.digits.assign(d.point, '0');
-        return;
-    }
-    const auto kept = static_cast<std::size_t>(keep);
-    const char next = d.digits[kept];
-    const bool beyondHalf = d.digits.find_first_not_of('0', kept + 1) != std::string::npos;
-    const bool lastKeptOdd = kept > 0 && (d.digits[kept - 1] - '0') % 2 == 1;
-    const bool up = next > '5' || (next == '5' && (beyondHalf || lastKeptOdd));
-    d.digits.resize(kept);
-    if (up) {
-        std::size_t i = kept;
-        while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
-        if (i == 0) {
-            d.digits.insert(d.digits.begin(), '1');
-            ++d.point;
-        } else {
-            ++d.digits[i - 1];
-        }
-    }
-    if (static_cast<int>(d.digits.size()) < d.point) d.digits.resize(d.point, '0');
-}
-
 // x rounded to `decimals` decimals (a negative count rounds to tens, hundreds, ...), fixed
 // notation, decimal comma, no trailing zeros, no "-0".
 std::string ReadingNumberText(double x, int decimals)
 {
-    ExactDecimal d = ExactDigits(std::fabs(x));
-    RoundDigits(d, d.point + decimals);
-    std::string integer = d.digits.substr(0, d.point);
-    std::string fraction = d.digits.substr(d.point);
+    DecimalDigits d = ExactMagnitude(x);
+    RoundDigits(d, d.pointPos + decimals, Rounding::NearestEven);
+    std::string integer = d.digits.substr(0, static_cast<std::size_t>(d.pointPos));
+    std::string fraction = d.digits.substr(static_cast<std::size_t>(d.pointPos));
     integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
     if (integer.empty()) integer = "0";
     fraction.erase(fraction.find_last_not_of('0') + 1);
