@@ -9,22 +9,6 @@
 
 namespace {
 
-// One expression and the line that quaternionen-cli --eval prints for it.
-struct EvalCase {
-    const char* name;
-    std::string expression;  // UTF-8, as typed
-    double value;
-    int code;
-};
-
-// The expected line: the shortest decimal of the double, TAB, the code.
-std::string ExpectedLine(const EvalCase& c)
-{
-    std::array<char, 32> buffer;
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), c.value).ptr;
-    return std::string(buffer.data(), end) + '\t' + std::to_string(c.code);
-}
-
 // Runs all cases in one process and compares line by line.
 void ExpectLines(const std::vector<std::string>& options, const std::vector<EvalCase>& cases)
 {

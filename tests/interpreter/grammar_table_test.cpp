@@ -8,23 +8,9 @@
 #include <vector>
 
 #include "eval_lines.h"
+#include "test_support.h"
 
 namespace {
-
-struct EvalCase {
-    const char* name;
-    std::string expression;  // UTF-8, as typed
-    double value;
-    int code;
-};
-
-// The line of a case: the shortest decimal of the double, TAB, the code.
-std::string ExpectedLine(const EvalCase& c)
-{
-    std::array<char, 32> buffer;
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), c.value).ptr;
-    return std::string(buffer.data(), end) + '\t' + std::to_string(c.code);
-}
 
 // Evaluates the cases in order in one session and compares line by line.
 void ExpectLines(const std::vector<EvalCase>& cases, double x = 1)

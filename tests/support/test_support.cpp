@@ -1,6 +1,8 @@
 #include "test_support.h"
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -34,4 +36,11 @@ std::vector<std::string> ReadDefaultList()
     std::vector<std::string> rows;
     for (std::string line; std::getline(file, line);) rows.push_back(line);
     return rows;
+}
+
+std::string ExpectedLine(const EvalCase& c)
+{
+    std::array<char, 32> buffer;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), c.value).ptr;
+    return std::string(buffer.data(), end) + '\t' + std::to_string(c.code);
 }

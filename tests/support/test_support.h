@@ -19,6 +19,17 @@ std::optional<quaternionen::FaultKind> FaultOf(const std::function<void()>& oper
 // it from an independent computation).
 std::vector<std::string> ReadDefaultList();
 
+// One expression and the line quaternionen-cli --eval prints for it: the shortest decimal of the
+// value, a TAB and the code.
+struct EvalCase {
+    const char* name;
+    std::string expression;  // UTF-8, as typed
+    double value;
+    int code;
+};
+
+std::string ExpectedLine(const EvalCase& c);
+
 // Whether two doubles are the same bits: equal, with the same sign of zero.
 bool SameBits(double x, double y);
 
