@@ -295,7 +295,7 @@ namespace {
 
 // --- Grammar ---------------------------------------------------------------------------------
 
-double ParseTerm(ParserState& state, std::uint8_t level);
+double ParseTerm(ParserState& state, int level);
 
 // operator = one character of the operator table, or a closing bracket (precedence 0)
 void ReadOperator(ParserState& state)
@@ -396,11 +396,11 @@ double ParseFactor(ParserState& state)
 }
 
 // climb = { operator term } while the operators keep the precedence of the first one
-double ClimbOperator(ParserState& state, double left)
+[[gnu::noinline]] double ClimbOperator(ParserState& state, double left)
 {
     // A term returns at an operator that binds no tighter than this one: while it binds as
     // tightly, the climb goes on at the same precedence.
-    const std::uint8_t precedence = state.opPrec;
+    const int precedence = state.opPrec;
     do {
         const std::int32_t operatorPos = state.pos - 1;  // ReadOperator has just passed it
         const char op = state.op;
@@ -412,7 +412,7 @@ double ClimbOperator(ParserState& state, double left)
 }
 
 // term = ["-"] factor { climb over operators binding tighter than level }
-double ParseTerm(ParserState& state, std::uint8_t level)
+double ParseTerm(ParserState& state, int level)
 {
     double v;
     if (CharAt(state, state.pos) == '-') {
