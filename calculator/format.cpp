@@ -204,6 +204,40 @@ std::string ShortestText(double x)
     return std::string(ShortestText(x, buffer));
 }
 
+std::string FieldTextOf(double x)
+{
+    if (x == 0) return "0";
+    // The shortest digits come from the scientific form ("1.7976931348623157e+308"); the fixed
+    // form of std::to_chars would write a large integer's exact digits instead, no shorter in
+    // characters but far longer in digits.
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific).ptr;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t e = text.find('e');
+    std::string digits(text.substr(0, e));
+    if (digits.size() > 1) digits.erase(1, 1);  // the point after the first digit
+    int exponent = 0;
+    const std::string_view exponentText = text.substr(e + 1);
+    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0), exponentText.data() + exponentText.size(),
+                    exponent);
+
+    const int integerDigits = exponent + 1;
+    std::string field = x < 0 ? "-" : "";
+    if (integerDigits <= 0) {
+        field += "0,";
+        field.append(static_cast<std::size_t>(-integerDigits), '0');
+        field += digits;
+    } else if (static_cast<std::size_t>(integerDigits) >= digits.size()) {
+        field += digits;
+        field.append(static_cast<std::size_t>(integerDigits) - digits.size(), '0');
+    } else {
+        field.append(digits, 0, static_cast<std::size_t>(integerDigits));
+        field += ',';
+        field.append(digits, static_cast<std::size_t>(integerDigits));
+    }
+    return field;
+}
+
 std::string QuaternionText(const Quaternion& q)
 {
     std::string t;

@@ -29,6 +29,12 @@ std::string ShortestText(double x);
 // The same text in the caller's buffer, for output paths that write many numbers.
 std::string_view ShortestText(double x, char (&buffer)[32]);
 
+// A value as a field's text that reads back as the same double: the shortest such decimal (the
+// fewest significant digits, ShortestText's) written out in fixed notation, as fields take no
+// exponent, with a decimal comma; zeros are written "0" ("0,1", "-2", "0,30000000000000004",
+// "10000000000"). Finite values only.
+std::string FieldTextOf(double x);
+
 // Fixed form with trailing zeros stripped and a decimal comma; "-0" becomes "0".
 std::string FormatNumber(double x, int width, int decimals);
 

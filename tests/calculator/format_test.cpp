@@ -5,9 +5,12 @@
 
 #include "test_support.h"
 
+#include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
 
+#include "calculator/calculation.h"
 #include "calculator/format.h"
 
 using namespace quaternionen;
@@ -242,6 +245,64 @@ const QuaternionCase kQuaternionEdges[] = {
     {"NegativeExponentFormAfterZeroRealPart", {0, -1e9, 0, 0}, "-1,000E+0009 \xB7i"},
 };
 INSTANTIATE_TEST_SUITE_P(Edges, QuaternionTextOf, testing::ValuesIn(kQuaternionEdges), NameField());
+
+// ---------------------------------------------------------------------------------------------
+// Values as field texts: the shortest round-trip decimal, written out in fixed notation.
+
+struct FieldTextCase {
+    const char* name;
+    double value;
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& out, const FieldTextCase& c) { return out << c.name; }
+
+class FieldTextOfValue : public testing::TestWithParam<FieldTextCase> {};
+
+TEST_P(FieldTextOfValue, MatchesCharacterForCharacter)
+{
+    const FieldTextCase& c = GetParam();
+    EXPECT_EQ(FieldTextOf(c.value), c.text);
+}
+
+const FieldTextCase kFieldTextCases[] = {
+    {"Zero", 0.0, "0"},
+    {"NegativeZeroWrittenZero", -0.0, "0"},
+    {"Negative", -2.5, "-2,5"},
+    {"OneTenthAsTyped", 0.1, "0,1"},
+    {"TenBillionWithoutExponent", 1e10, "10000000000"},
+    {"TenToTheTwentySecond", 1e22, "10000000000000000000000"},
+    // The double nearest to 1e23 is 99999999999999991611392; "1e23" already reads back as it.
+    {"ShortestDigitsOfAnInexactInteger", 1e23, "1" + std::string(23, '0')},
+    // 0.1 + 0.2 lies one unit above the double nearest to 0.3: seventeen digits tell them apart.
+    {"SeventeenDigitsAboveThreeTenths", 0.1 + 0.2, "0,30000000000000004"},
+    {"SeventeenDigitsAboveOne", 1 + 0x1p-52, "1,0000000000000002"},
+    {"NegativeSeventeenDigits", -(1 + 0x1p-52), "-1,0000000000000002"},
+    {"TinyWrittenOut", 1e-300, "0," + std::string(299, '0') + "1"},
+    {"NegativeTinyWrittenOut", -1e-300, "-0," + std::string(299, '0') + "1"},
+    // 2^-1074 = 4.94…e-324, whose shortest decimal is 5e-324.
+    {"SmallestSubnormal", 0x1p-1074, "0," + std::string(323, '0') + "5"},
+    // 1.7976931348623157e308: 17 digits, then zeros up to the units.
+    {"LargestDouble", 0x1.fffffffffffffp1023, "17976931348623157" + std::string(292, '0')},
+};
+INSTANTIATE_TEST_SUITE_P(HandWorked, FieldTextOfValue, testing::ValuesIn(kFieldTextCases), NameField());
+
+// Read like a field, the text gives back the very double, over every binade a field can hold
+// (up to the field cap of 1e10) and both signs.
+TEST(FieldTextOfValue, ReadsBackBitForBit)
+{
+    std::mt19937_64 random(20240518);
+    std::uniform_int_distribution<int> exponent(-1074, 32);  // below 2^33 < 1e10
+    std::uniform_real_distribution<double> mantissa(1, 2);
+    for (int n = 0; n < 20000; ++n) {
+        double x = std::ldexp(mantissa(random), exponent(random));
+        if (n % 2 == 1) x = -x;
+        Session session;
+        const Evaluation read = ReadField(session, FieldTextOf(x));
+        ASSERT_EQ(read.code, kEvalOk) << FieldTextOf(x);
+        ASSERT_TRUE(SameBits(read.value, x)) << FieldTextOf(x);
+    }
+}
 
 }  // namespace
 
