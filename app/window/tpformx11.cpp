@@ -14,6 +14,7 @@
 #include "app/window/focus_ring.h"
 #include "app/window/help_link.h"
 #include "app/window/result_list.h"
+#include "app/window/rotation_link.h"
 #include "calculator/calculation.h"
 #include "app/window/engine_text.h"
 #include "ui_tpformx11.h"
@@ -122,6 +123,8 @@ Tpformx11::Tpformx11(QWidget* parent)
 
     // F1 opens «Hilfe – Funktionen», which inserts into the field that had the focus last.
     new HelpLink(*this, Fields(*ui), [this] { return session_; });
+    // «Drehung …» and Ctrl+D open «Drehung – Quaternionen», which follows the fields' previews.
+    new RotationLink(*this, *ui->rotationButton, Fields(*ui), *previewer_, [this] { return session_; });
 }
 
 Tpformx11::~Tpformx11()
