@@ -272,6 +272,12 @@ void RotationPicture::mouseMoveEvent(QMouseEvent* event)
     TurnView(-moved.x() * kDragDegreesPerPixel, moved.y() * kDragDegreesPerPixel);
 }
 
+void RotationPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    setCursor(Qt::OpenHandCursor);
+}
+
 void RotationPicture::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);

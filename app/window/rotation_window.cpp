@@ -77,11 +77,6 @@ public:
     }
 };
 
-void SetClipboard(const QString& text)
-{
-    QApplication::clipboard()->setText(text);
-}
-
 void AnnounceDescription(QWidget* widget, const QString& description)
 {
     if (widget->accessibleDescription() == description) return;
@@ -100,7 +95,6 @@ RotationWindow::RotationWindow(const std::array<FieldEdit*, kFieldCount>& fields
     setWindowTitle(kTitle);
     setAccessibleName(kTitle);
     reader_ = new InputReader(std::move(session), this);
-    choice_.sequence = ParseEulerSequence(choice_.sequenceText).value;
     MakeControls();
     ConnectControls();
     ReadPreviews();
@@ -165,6 +159,10 @@ void RotationWindow::MakeReadingControls(QWidget* content)
     }
     quaternion_->button(chosen_)->setChecked(true);
 
+    copyAll_ = new QPushButton(QStringLiteral("&Alles kopieren"), content);
+    copyAll_->setObjectName(QStringLiteral("rotationCopyAll"));
+    copyAll_->setToolTip(QStringLiteral("Kopiert alle Ablesungen so, wie quaternionen-cli --rotation sie schreibt."));
+
     note_ = new QLabel(content);
     note_->setObjectName(QStringLiteral("rotationNote"));
     note_->setWordWrap(true);
@@ -197,10 +195,6 @@ void RotationWindow::MakeReadingControls(QWidget* content)
     // The view's own Ctrl+C would copy the cell as shown wherever the action's shortcut does not
     // reach.
     readings_->installEventFilter(this);
-
-    copyAll_ = new QPushButton(QStringLiteral("&Alles kopieren"), content);
-    copyAll_->setObjectName(QStringLiteral("rotationCopyAll"));
-    copyAll_->setToolTip(QStringLiteral("Kopiert alle Ablesungen so, wie quaternionen-cli --rotation sie schreibt."));
 }
 
 // The settings above, the readings beside the picture, the input beside its application, the
@@ -277,6 +271,10 @@ void RotationWindow::ConnectControls()
     connect(inputs_, &RotationInputs::WriteRequested, this, &RotationWindow::Write);
     connect(apply_, &RotationApply::WriteRequested, this, &RotationWindow::Write);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    // A control that takes the focus by its mnemonic or a click comes into view, as by Tab.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && scroll_->widget()->isAncestorOf(now)) scroll_->ensureWidgetVisible(now);
+    });
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
@@ -305,32 +303,34 @@ void RotationWindow::Open()
 // Q1 and Q2 as the previews of their fields have read them.
 void RotationWindow::ReadPreviews()
 {
-    for (int q = 0; q < 2; ++q) {
-        PreviewedQuaternion read;
-        read.state = PreviewedQuaternion::State::Ready;
-        std::array<double, kFieldsPerQuaternion> values{};
-        for (int n = 0; n < kFieldsPerQuaternion; ++n) {
-            const int field = kFieldsPerQuaternion * q + n;
-            const std::optional<FieldReading>& reading = previewer_.LastReading(field);
-            if (!reading) {
-                if (read.state == PreviewedQuaternion::State::Ready) read.state = PreviewedQuaternion::State::Reading;
-                continue;
-            }
-            read.readsSession = read.readsSession || reading->evaluation.readsSession;
-            if (reading->fault || reading->evaluation.code != kEvalOk) {
-                if (read.state != PreviewedQuaternion::State::Failed) {
-                    read.state = PreviewedQuaternion::State::Failed;
-                    const FieldEdit* edit = fields_[std::size_t(field)];
-                    read.problem = QStringLiteral("Keine Ablesung, solange das Feld »%1« keinen Wert hat: %2")
-                                       .arg(edit->accessibleName(), DescribeField(edit->text(), *reading).text);
-                }
-                continue;
-            }
-            values[std::size_t(n)] = reading->evaluation.value;
+    for (int q = 0; q < 2; ++q) quaternions_[std::size_t(q)] = PreviewOf(q);
+}
+
+// A field in error or stopped by a fault wins over one still being read.
+PreviewedQuaternion RotationWindow::PreviewOf(int quaternion) const
+{
+    PreviewedQuaternion read;
+    read.state = PreviewedQuaternion::State::Ready;
+    std::array<double, kFieldsPerQuaternion> values{};
+    for (int n = 0; n < kFieldsPerQuaternion; ++n) {
+        const int field = kFieldsPerQuaternion * quaternion + n;
+        const std::optional<FieldReading>& reading = previewer_.LastReading(field);
+        if (!reading) {
+            if (read.state == PreviewedQuaternion::State::Ready) read.state = PreviewedQuaternion::State::Reading;
+            continue;
         }
-        read.value = {values[0], values[1], values[2], values[3]};
-        quaternions_[std::size_t(q)] = read;
+        read.readsSession = read.readsSession || reading->evaluation.readsSession;
+        if (!reading->fault && reading->evaluation.code == kEvalOk) {
+            values[std::size_t(n)] = reading->evaluation.value;
+        } else if (read.state != PreviewedQuaternion::State::Failed) {
+            read.state = PreviewedQuaternion::State::Failed;
+            const FieldEdit* edit = fields_[std::size_t(field)];
+            read.problem = QStringLiteral("Keine Ablesung, solange das Feld »%1« keinen Wert hat: %2")
+                               .arg(edit->accessibleName(), DescribeField(edit->text(), *reading).text);
+        }
     }
+    read.value = {values[0], values[1], values[2], values[3]};
+    return read;
 }
 
 void RotationWindow::Update()
@@ -347,16 +347,8 @@ void RotationWindow::ShowReadings()
     const RotationResult<RotationReadings> readings = ReadingsOf(q.value, choice_.sequence, choice_.unit);
     if (!readings.Ok()) return ShowNoReadings(ProblemNote(NamedAfter(readings.problem, chosen_)));
 
-    readingRows_ = ReadingRows(readings.value, choice_.sequence, choice_.unit, RotationTextForm::Reading);
-    rawRows_ = ReadingRows(readings.value, choice_.sequence, choice_.unit, RotationTextForm::Raw);
-    const int current = std::max(0, readings_->indexOfTopLevelItem(readings_->currentItem()));
-    readings_->clear();
-    for (const RotationRow& row : readingRows_) {
-        auto* item = new QTreeWidgetItem(readings_, {FromEngineText(row.label), ShownValue(row)});
-        for (int column = 0; column < 2; ++column) item->setTextAlignment(column, Qt::AlignLeft | Qt::AlignTop);
-    }
-    readings_->setCurrentItem(readings_->topLevelItem(current));
-
+    ShowRows(ReadingRows(readings.value, choice_.sequence, choice_.unit, RotationTextForm::Reading),
+             ReadingRows(readings.value, choice_.sequence, choice_.unit, RotationTextForm::Raw));
     QStringList notes;
     if (readings.value.euler.gimbalLock) notes << GimbalLockNote(choice_.sequenceText, choice_.unit);
     if (q.readsSession) notes << SessionCaveat();
@@ -365,6 +357,23 @@ void RotationWindow::ShowReadings()
     AnnounceDescription(readings_, note_->text());
     copyAll_->setEnabled(true);
     picture_->ShowRotation(readings.value.unit, choice_.unit);
+}
+
+// The table anew where its texts change, the selected row kept.
+void RotationWindow::ShowRows(std::vector<RotationRow> rows, std::vector<RotationRow> rawRows)
+{
+    const bool same = RotationRowsText(rows) == RotationRowsText(readingRows_) &&
+                      RotationRowsText(rawRows) == RotationRowsText(rawRows_);
+    if (same) return;
+    readingRows_ = std::move(rows);
+    rawRows_ = std::move(rawRows);
+    const int current = std::max(0, readings_->indexOfTopLevelItem(readings_->currentItem()));
+    readings_->clear();
+    for (const RotationRow& row : readingRows_) {
+        auto* item = new QTreeWidgetItem(readings_, {FromEngineText(row.label), ShownValue(row)});
+        for (int column = 0; column < 2; ++column) item->setTextAlignment(column, Qt::AlignLeft | Qt::AlignTop);
+    }
+    readings_->setCurrentItem(readings_->topLevelItem(current));
 }
 
 void RotationWindow::ShowNoReadings(const QString& note)
@@ -393,13 +402,13 @@ void RotationWindow::CopyCurrentReading() const
 {
     const int row = readings_->indexOfTopLevelItem(readings_->currentItem());
     if (row < 0 || std::size_t(row) >= rawRows_.size()) return;
-    SetClipboard(RowText(rawRows_[std::size_t(row)]));
+    QApplication::clipboard()->setText(RowText(rawRows_[std::size_t(row)]));
 }
 
 void RotationWindow::CopyAllReadings() const
 {
     if (readingRows_.empty()) return;
-    SetClipboard(FromEngineText(RotationRowsText(readingRows_)));
+    QApplication::clipboard()->setText(FromEngineText(RotationRowsText(readingRows_)));
 }
 
 // The four components as full-precision field texts, which the next run reads back as the same

@@ -68,8 +68,10 @@ private:
     void ConnectControls();
     void FitToScreen();
     void ReadPreviews();
+    PreviewedQuaternion PreviewOf(int quaternion) const;
     void Update();
     void ShowReadings();
+    void ShowRows(std::vector<RotationRow> rows, std::vector<RotationRow> rawRows);
     void ShowNoReadings(const QString& note);
     void Write(int quaternion, const Quaternion& unit);
 

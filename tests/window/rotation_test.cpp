@@ -587,6 +587,37 @@ private slots:
         }
     }
 
+    // A control with the focus shows the ring in the main window's navy, also where the content
+    // scrolls.
+    void focusIsVisible_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sequence") << "rotationSequence";
+        QTest::newRow("readings") << "rotationReadings";
+        QTest::newRow("picture") << "rotationPicture";
+        QTest::newRow("input field") << "inputAngle";
+        QTest::newRow("slerp button") << "slerpToQ2";
+    }
+
+    void focusIsVisible()
+    {
+        QFETCH(QString, name);
+        RotationButton(*form)->click();
+        RotationWindow& window = *Rotation(*form);
+        QTRY_VERIFY(window.isActiveWindow());
+        auto* control = Part<QWidget>(window, name);
+        QVERIFY(control != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(control->isEnabled(), kWait);
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+        const auto colourLeftOfControl = [&] {
+            const QImage picture = window.grab().toImage();
+            const QPoint leftOfControl = control->mapTo(&window, QPoint(-1, control->height() / 2));
+            return picture.pixelColor(leftOfControl * picture.devicePixelRatio());
+        };
+        QTRY_COMPARE(colourLeftOfControl(), QColor(0, 0, 128));
+    }
+
     // The window fits the screen, scrolling what does not fit (the suite runs a second time with
     // QT_SCALE_FACTOR=2).
     void windowFitsTheScreen()
