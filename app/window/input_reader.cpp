@@ -67,12 +67,6 @@ InputValue InputReader::ValueOf(const FieldEdit* field) const
     return {};
 }
 
-bool InputReader::Finish(int milliseconds)
-{
-    for (const auto& slot : slots_) Cancel(*slot);
-    return pool_.waitForDone(milliseconds);
-}
-
 void InputReader::Schedule(Slot& slot)
 {
     Cancel(slot);

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/window/field_note.h"
+#include "app/window/field_previewer.h"
 #include "core/cancel.h"
 #include "interpreter/session.h"
 
@@ -35,8 +36,10 @@ class InputReader : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kQuietMilliseconds = 150;  // after the last keystroke
-    static constexpr int kSlowMilliseconds = 500;   // until the note says that it is still reading
+    // The main window's pace: the quiet time after the last keystroke, and the time until the note
+    // says that the field is still being read.
+    static constexpr int kQuietMilliseconds = FieldPreviewer::kQuietMilliseconds;
+    static constexpr int kSlowMilliseconds = FieldPreviewer::kSlowMilliseconds;
 
     using SessionSource = std::function<Session()>;
 
@@ -47,9 +50,6 @@ public:
     void Follow(FieldEdit* field);
 
     InputValue ValueOf(const FieldEdit* field) const;
-
-    // Cancels every reading and waits for the workers at most this long.
-    bool Finish(int milliseconds);
 
 signals:
     // The field's note changed: its value arrived, or it is still being read.

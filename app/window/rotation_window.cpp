@@ -104,7 +104,8 @@ RotationWindow::RotationWindow(const std::array<FieldEdit*, kFieldCount>& fields
 
 RotationWindow::~RotationWindow()
 {
-    delete reader_;  // waits for its workers before the fields go
+    disconnect(focusFollower_);  // the focus moves while the controls go
+    delete reader_;              // waits for its workers before the fields go
 }
 
 void RotationWindow::MakeControls()
@@ -272,7 +273,7 @@ void RotationWindow::ConnectControls()
     connect(apply_, &RotationApply::WriteRequested, this, &RotationWindow::Write);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
     // A control that takes the focus by its mnemonic or a click comes into view, as by Tab.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != nullptr && scroll_->widget()->isAncestorOf(now)) scroll_->ensureWidgetVisible(now);
     });
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);

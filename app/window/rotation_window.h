@@ -95,6 +95,7 @@ private:
     RotationInputs* inputs_ = nullptr;
     RotationApply* apply_ = nullptr;
     QPushButton* close_ = nullptr;
+    QMetaObject::Connection focusFollower_;
 };
 
 }  // namespace quaternionen
