@@ -16,10 +16,16 @@ constexpr int kMarkWidth = 2;
 }  // namespace
 
 FieldEdit::FieldEdit(QWidget* parent)
+    : FieldEdit(QString(), parent)
+{
+}
+
+FieldEdit::FieldEdit(const QString& text, QWidget* parent)
     : QLineEdit(parent)
 {
     // No text is cut: a long paste is kept whole and read as it is.
     setMaxLength(std::numeric_limits<int>::max());
+    setText(text);
 }
 
 void FieldEdit::ShowNote(const FieldNote& note)

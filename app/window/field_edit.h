@@ -13,6 +13,7 @@ class FieldEdit : public QLineEdit {
 
 public:
     explicit FieldEdit(QWidget* parent = nullptr);
+    FieldEdit(const QString& text, QWidget* parent);
 
     void ShowNote(const FieldNote& note);
     const FieldNote& Note() const { return note_; }

@@ -109,6 +109,19 @@ QString AccessibleDescriptionOf(const FieldNote& note)
     return note.marked ? QStringLiteral("Fehler: ") + note.text : note.text;
 }
 
+FieldNote DescribeInputField(const QString& typed, const FieldReading& reading)
+{
+    const QString noValue = QStringLiteral(": Das Feld hat keinen Wert.");
+    if (reading.fault) return {FromEngineText(FaultText(*reading.fault)) + noValue, true};
+    const Evaluation& evaluation = reading.evaluation;
+    if (evaluation.code == kEvalOk) {
+        const QString value = QStringLiteral("Wert: ") + ShortestDecimal(evaluation.value);
+        return {evaluation.readsSession ? value + QStringLiteral(" (mit P und den Zufallszahlen des Hauptfensters)") : value,
+                false};
+    }
+    return {ErrorKind(evaluation.code) + WhereText(typed, evaluation.position) + noValue, true};
+}
+
 FieldNote DescribeEmptyField()
 {
     return {QStringLiteral("Das Feld ist leer und zählt als 0."), false};

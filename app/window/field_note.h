@@ -26,6 +26,10 @@ struct FieldNote {
 // text positions refer to.
 FieldNote DescribeField(const QString& typed, const FieldReading& reading);
 
+// The note of a field outside the main window (the rotation window's inputs), where a text in
+// error or a fault leaves the field without a value instead of counting as 0.
+FieldNote DescribeInputField(const QString& typed, const FieldReading& reading);
+
 // The note of a field with no text at all: it counts as 0 without an error mark.
 FieldNote DescribeEmptyField();
 

@@ -52,6 +52,7 @@ void FieldPreviewer::Schedule(int field)
 {
     Slot& slot = slots_[std::size_t(field)];
     Cancel(slot);
+    slot.reading.reset();
     if (paused_) {
         slot.stale = true;
         return;
@@ -104,6 +105,7 @@ void FieldPreviewer::Start(int field)
     const QString typed = slot.field->text();
     if (typed.trimmed().isEmpty()) {
         slot.readsSession = false;
+        slot.reading = FieldReading{};
         Show(field, DescribeEmptyField());
         return;
     }
@@ -129,6 +131,7 @@ void FieldPreviewer::Deliver(int field, std::uint64_t generation, const FieldRea
     slot.slow.stop();
     slot.token.reset();
     slot.readsSession = reading.evaluation.readsSession;
+    slot.reading = reading;
     Show(field, DescribeField(slot.field->text(), reading));
 }
 

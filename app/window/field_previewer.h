@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QObject>
 #include <QThreadPool>
@@ -44,7 +45,12 @@ public:
     // Cancels every reading and waits for the workers at most until the deadline.
     bool Finish(int milliseconds);
 
+    // The reading behind the field's note; nothing from a change of its text until the next
+    // reading. An empty field reads as 0 without error.
+    const std::optional<FieldReading>& LastReading(int field) const { return slots_[std::size_t(field)].reading; }
+
 signals:
+    // The field's note changed: its reading arrived (LastReading), or it is still being read.
     void NoteShown(int field);
 
 private:
@@ -56,6 +62,7 @@ private:
         std::uint64_t generation = 0;
         bool stale = false;         // to be read once the pause ends
         bool readsSession = false;  // the last reading depended on P or the random state
+        std::optional<FieldReading> reading;
     };
 
     void Start(int field);

@@ -20,6 +20,7 @@
 #include "app/window/main_window_accessible.h"
 #include "app/window/result_list.h"
 #include "app/window/window_layout.h"
+#include "app/window/rotation_link.h"
 #include "calculator/calculation.h"
 #include "app/window/engine_text.h"
 #include "ui_tpformx11.h"
@@ -155,6 +156,8 @@ Tpformx11::Tpformx11(QWidget* parent)
 
     // F1 opens «Hilfe – Funktionen», which inserts into the field that had the focus last.
     new HelpLink(*this, Fields(*ui), [this] { return session_; });
+    // «Drehung …» and Ctrl+D open «Drehung – Quaternionen», which follows the fields' previews.
+    new RotationLink(*this, *ui->rotationButton, Fields(*ui), *previewer_, [this] { return session_; });
 }
 
 Tpformx11::~Tpformx11()

@@ -155,7 +155,8 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("scrolledToTop");
         QTest::newRow("Tab from the memo to the button") << QSize(900, 300) << "Me1" << false << "D8" << false;
-        QTest::newRow("Shift+Tab from the list to the button") << QSize(900, 300) << "LB1" << true << "D8" << true;
+        QTest::newRow("Shift+Tab from the list to the last button") << QSize(900, 300) << "LB1" << true << "rotationButton" << true;
+        QTest::newRow("Shift+Tab from the last button to the first") << QSize(900, 300) << "rotationButton" << true << "D8" << true;
         QTest::newRow("Tab from the list to the first field") << QSize(900, 500) << "LB1" << false << "eq1" << false;
         QTest::newRow("Tab from the last field to the memo") << QSize(900, 500) << "eq8" << false << "Me1" << true;
     }

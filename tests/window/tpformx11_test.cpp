@@ -201,7 +201,8 @@ private slots:
             if ((widget->focusPolicy() & Qt::TabFocus) != 0) order << widget->objectName();
             widget = widget->nextInFocusChain();
         } while (widget != Field(*form, "eq1"));
-        const QStringList expected = {"eq1", "eq2", "eq3", "eq4", "eq5", "eq6", "eq7", "eq8", "Me1", "D8", "LB1"};
+        const QStringList expected = {"eq1", "eq2", "eq3", "eq4", "eq5", "eq6", "eq7", "eq8",
+                                      "Me1", "D8", "rotationButton", "LB1"};
         QCOMPARE(order, expected);
     }
 
