@@ -26,6 +26,21 @@ constexpr int kListTextMargin = 2;  // pixels left of every row's text
 const QColor kOutOfDateText(112, 112, 112);
 const QString kOutOfDateNotice = QStringLiteral("Die Eingaben wurden seitdem geändert; die Liste ist veraltet.");
 
+// A field caps what it reads above this value (negative values it takes as they are).
+constexpr double kLargestFieldValue = kEvalLimit;
+
+// Why a row's value cannot go into the fields, or nothing when it can.
+QString WhyNotTakenOver(const ResultRow* row)
+{
+    if (row == nullptr || row->kind == RowKind::Empty || row->kind == RowKind::Heading)
+        return QStringLiteral("nur eine Ergebniszeile hat einen Wert");
+    if (row->kind == RowKind::Undefined) return QStringLiteral("der Wert ist nicht definiert");
+    const Quaternion& q = row->value;
+    for (const double component : {q.a, q.b, q.c, q.d})
+        if (component > kLargestFieldValue) return QStringLiteral("ein Feld hält höchstens 10000000000");
+    return {};
+}
+
 // The kind of the row that ends a list cut short by a fault, beside those of ResultRow.
 constexpr int kMarkerKind = 100;
 
@@ -218,6 +233,16 @@ std::unique_ptr<QMenu> ResultList::CreateContextMenu()
 {
     auto menu = std::make_unique<QMenu>(this);
     menu->addActions(actions());
+    menu->addSeparator();
+    const QString why = WhyNotTakenOver(RowAt(currentRow()));
+    for (int quaternion = 1; quaternion <= 2; ++quaternion) {
+        const QString text = QStringLiteral("Als Q%1 übernehmen").arg(quaternion);
+        QAction* takeOver = menu->addAction(why.isEmpty() ? text : text + QStringLiteral(" – ") + why);
+        takeOver->setEnabled(why.isEmpty());
+        connect(takeOver, &QAction::triggered, this, [this, quaternion] {
+            if (const ResultRow* row = RowAt(currentRow())) emit TakeOverRequested(quaternion, row->value);
+        });
+    }
     return menu;
 }
 

@@ -40,11 +40,16 @@ public:
     // in a first line. An empty list leaves the clipboard alone.
     void CopyAllRows() const;
 
-    // The context menu of the current row, as the mouse, the menu key and Shift+F10 open it.
+    // The context menu of the current row, as the mouse, the menu key and Shift+F10 open it: the
+    // copies, and taking the row's value over as Q1 or Q2 where the fields can hold it.
     std::unique_ptr<QMenu> CreateContextMenu();
 
     // The run's row behind an item, or nothing.
     const ResultRow* RowAt(int row) const;
+
+signals:
+    // «Als Q1 übernehmen» (quaternion 1) or «Als Q2 übernehmen» (2) on a result row.
+    void TakeOverRequested(int quaternion, const Quaternion& value);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

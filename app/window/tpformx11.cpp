@@ -22,6 +22,7 @@
 #include "app/window/window_layout.h"
 #include "app/window/rotation_link.h"
 #include "calculator/calculation.h"
+#include "calculator/format.h"
 #include "app/window/engine_text.h"
 #include "ui_tpformx11.h"
 
@@ -150,6 +151,7 @@ Tpformx11::Tpformx11(QWidget* parent)
     cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &Tpformx11::CancelRun);
     cancelKey_->setEnabled(false);
 
+    connect(ui->LB1, &ResultList::TakeOverRequested, this, &Tpformx11::TakeOver);
     focusRing_ = new FocusRing(*this);
     noteLine_ = new NoteLine(*ui->noteLine, Fields(*ui), this);
     ui->eq1->setFocus();
@@ -252,6 +254,15 @@ bool Tpformx11::FinishWork(int milliseconds)
     const bool previewsDone = previewer_->Finish(int(deadline.remainingTime()));
     const bool runDone = runThread_ == nullptr || runThread_->wait(deadline);
     return previewsDone && runDone;
+}
+
+void Tpformx11::TakeOver(int quaternion, const Quaternion& value)
+{
+    const std::array<FieldEdit*, 8> fields = Fields(*ui);
+    const std::size_t first = quaternion == 1 ? 0 : 4;
+    const double components[] = {value.a, value.b, value.c, value.d};
+    for (std::size_t n = 0; n < 4; ++n) fields[first + n]->setText(FromEngineText(FieldTextOf(components[n])));
+    fields[first]->setFocus();
 }
 
 void Tpformx11::FieldChanged(int field)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "interpreter/session.h"
+#include "quaternion/quaternion.h"
 
 namespace Ui {
 class Tpformx11;
@@ -57,6 +58,8 @@ private:
     void StartRun();
     void CancelRun();
     void TakeRunResult();
+    // Writes a result row's value into the fields of Q1 (1) or Q2 (2), every digit kept.
+    void TakeOver(int quaternion, const quaternionen::Quaternion& value);
     void FieldChanged(int field);
     void UpdateOutOfDate();
 

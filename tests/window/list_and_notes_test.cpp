@@ -1,6 +1,9 @@
 // What the window tells about a run and a field: the note line, undefined rows and why, the row that
 // ends a list cut short, copying the whole list, the context menu from the keyboard, long texts kept
 // whole and a double-click that starts one run.
+#include <cstring>
+#include <memory>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -64,6 +67,19 @@ struct MenuCatcher {
         });
     }
 };
+
+// The entry of the context menu on the current row whose text begins with `start`.
+QAction* MenuEntry(QMenu& menu, const QString& start)
+{
+    for (QAction* action : menu.actions())
+        if (action->text().startsWith(start)) return action;
+    return nullptr;
+}
+
+bool SameComponents(const quaternionen::Quaternion& x, const quaternionen::Quaternion& y)
+{
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
 
 }  // namespace
 
@@ -219,6 +235,84 @@ private slots:
         QApplication::sendEvent(list->viewport(), &menuKey);
         QCOMPARE(byMenuKey.entries, catcher.entries);
         QCOMPARE(byMenuKey.where, catcher.where);
+    }
+
+    void takingARowOverReadsItBackBitForBit_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("quaternion");
+        // Quotients with repeating decimals, Q1·conj(Q2)/|Q2|² = (6 - 10i - 8j + 8k)/12.
+        QTest::newRow("thirds and sixths") << QStringList{} << 9 << 1;
+        // e^Q1 with negative components of 17 significant digits.
+        QTest::newRow("negative components") << QStringList{} << 18 << 2;
+        // Q1 - Q2 = -2 - 3i + 0j + 3k: a zero component is written 0.
+        QTest::newRow("a zero component") << QStringList{} << 5 << 1;
+        // 0.5^1000 = 2^-1000, a tiny value written out in full.
+        QTest::newRow("tiny components") << QStringList{"0,5^1000", "0-0,5^1070", "0", "1", "3", "1", "-1", "1"} << 1 << 2;
+        // The largest value a field takes, and a negative one below -10^10.
+        QTest::newRow("values up to 10^10") << QStringList{"10000000000", "-2", "-1", "4", "3", "1", "-1", "1"} << 6 << 1;
+    }
+
+    void takingARowOverReadsItBackBitForBit()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(int, row);
+        QFETCH(int, quaternion);
+        if (!fields.isEmpty()) SetFields(*form, fields);
+        ClickAndCloseMessage(*form);
+        quaternionen::ResultList* list = ListOf(*form);
+        const quaternionen::Quaternion taken = list->RowAt(row)->value;
+        list->setCurrentRow(row);
+        const std::unique_ptr<QMenu> menu = list->CreateContextMenu();
+        QAction* entry = MenuEntry(*menu, QStringLiteral("Als Q%1 übernehmen").arg(quaternion));
+        QVERIFY(entry != nullptr);
+        QVERIFY(entry->isEnabled());
+        entry->trigger();
+        // A run with the huge part may stop with a fault after its first rows; they are enough.
+        ClickAndCloseMessage(*form);
+        // «Quaternion 1» is row 1, «Quaternion 2» row 2.
+        const quaternionen::Quaternion read = list->RowAt(quaternion)->value;
+        QVERIFY2(SameComponents(read, taken), qPrintable(ListRows(*form).at(quaternion)));
+    }
+
+    void takingOverIsRefusedWhereNoFieldHoldsTheRow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("why");
+        // Q1 = 10^10 - 2i - j + 4k: Q1·Q2 has a real part of 29999999997.
+        QTest::newRow("a component above 10^10") << 7 << QStringLiteral("ein Feld hält höchstens 10000000000");
+        // The run stops with an overflow at Q2^Q1; the row that says so has no value.
+        QTest::newRow("the row of the fault") << 12 << QStringLiteral("nur eine Ergebniszeile hat einen Wert");
+    }
+
+    void takingOverIsRefusedWhereNoFieldHoldsTheRow()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, why);
+        SetFields(*form, {"10000000000", "-2", "-1", "4", "3", "1", "-1", "1"});
+        QVERIFY(ClickAndCloseMessage(*form).shown);
+        quaternionen::ResultList* list = ListOf(*form);
+        list->setCurrentRow(row);
+        const std::unique_ptr<QMenu> menu = list->CreateContextMenu();
+        for (const QString& start : {QStringLiteral("Als Q1 übernehmen"), QStringLiteral("Als Q2 übernehmen")}) {
+            QAction* entry = MenuEntry(*menu, start);
+            QVERIFY(entry != nullptr);
+            QVERIFY(!entry->isEnabled());
+            QCOMPARE(entry->text(), start + QStringLiteral(" – ") + why);
+        }
+    }
+
+    void takingOverAnUndefinedRowIsRefused()
+    {
+        SetFields(*form, {"0", "0", "0", "0", "0", "5", "0", "0"});
+        QVERIFY(ClickAndWait(*form));
+        quaternionen::ResultList* list = ListOf(*form);
+        list->setCurrentRow(10);
+        const std::unique_ptr<QMenu> menu = list->CreateContextMenu();
+        QAction* entry = MenuEntry(*menu, QStringLiteral("Als Q1 übernehmen"));
+        QVERIFY(!entry->isEnabled());
+        QCOMPARE(entry->text(), QStringLiteral("Als Q1 übernehmen – der Wert ist nicht definiert"));
     }
 
     void longPasteIsKeptWholeAndRead()
