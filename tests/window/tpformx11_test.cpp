@@ -368,7 +368,9 @@ private slots:
         quaternionen::ResultList* list = ListOf(*form);
         QStringList texts;
         for (const QAction* action : list->CreateContextMenu()->actions()) texts << action->text();
-        QCOMPARE(texts, (QStringList{"Kopieren", "Genaue Werte kopieren", "Alles kopieren"}));
+        QCOMPARE(texts, (QStringList{"Kopieren", "Genaue Werte kopieren", "Alles kopieren", QString(),
+                                     "Als Q1 übernehmen – nur eine Ergebniszeile hat einen Wert",
+                                     "Als Q2 übernehmen – nur eine Ergebniszeile hat einen Wert"}));
 
         list->ShowRows(RowsOf({QString(), QStringLiteral("Quaternion Q1"), QStringLiteral("Betrag\t4,6904")}));
         QApplication::clipboard()->clear();
