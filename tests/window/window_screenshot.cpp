@@ -1,4 +1,5 @@
-// Draws the picture of the README: the window after a run, one field marked with its note shown.
+// Draws the picture of the README: the window after a run, one field marked with its note shown in
+// its tooltip and in the note line.
 // Run under a display, e.g. xvfb-run -a -s "-screen 0 1024x768x24" window_screenshot docs/screenshot.png
 #include <QApplication>
 #include <QLineEdit>
@@ -21,6 +22,9 @@ int main(int argc, char* argv[])
     form.move(0, 0);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
+    // The field takes the focus only in an active window: then its note stands in the note line.
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) return 1;
 
     QSignalSpy finished(&form, &Tpformx11::RunFinished);
     form.findChild<QPushButton*>(QStringLiteral("D8"))->click();
