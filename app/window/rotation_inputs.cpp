@@ -124,23 +124,23 @@ void RotationInputs::MakePages()
         auto* page = new QWidget(pages_);
         auto* grid = new QGridLayout(page);
         grid->setContentsMargins(0, 0, 0, 0);
-        for (const InputField& spec : kKindPages[k].fields) {
-            auto* field = new FieldEdit(QString::fromUtf8(spec.text), page);
-            field->setObjectName(QString::fromLatin1(spec.objectName));
-            field->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-            const int column = 1 + kGridColumnsPerField * spec.column;
-            if (spec.rowCaption != nullptr) {
-                auto* caption = new QLabel(QString::fromUtf8(spec.rowCaption), page);
+        for (const InputField& input : kKindPages[k].fields) {
+            auto* field = new FieldEdit(QString::fromUtf8(input.text), page);
+            field->setObjectName(QString::fromLatin1(input.objectName));
+            field->setAccessibleName(QString::fromUtf8(input.accessibleName));
+            const int column = 1 + kGridColumnsPerField * input.column;
+            if (input.rowCaption != nullptr) {
+                auto* caption = new QLabel(QString::fromUtf8(input.rowCaption), page);
                 caption->setBuddy(field);
-                grid->addWidget(caption, spec.row, 0);
-                if (k == std::size_t(Kind::Euler)) eulerCaptions_[std::size_t(spec.row)] = caption;
+                grid->addWidget(caption, input.row, 0);
+                if (k == std::size_t(Kind::Euler)) eulerCaptions_[std::size_t(input.row)] = caption;
             }
-            if (*spec.caption != '\0') {
-                auto* caption = new QLabel(QString::fromUtf8(spec.caption), page);
+            if (*input.caption != '\0') {
+                auto* caption = new QLabel(QString::fromUtf8(input.caption), page);
                 caption->setBuddy(field);
-                grid->addWidget(caption, spec.row, column, Qt::AlignRight);
+                grid->addWidget(caption, input.row, column, Qt::AlignRight);
             }
-            grid->addWidget(field, spec.row, column + 1);
+            grid->addWidget(field, input.row, column + 1);
             fields_[k].push_back(field);
         }
         grid->setRowStretch(grid->rowCount(), 1);
