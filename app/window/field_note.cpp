@@ -66,6 +66,19 @@ QString Capitalised(QString text)
 
 }  // namespace
 
+std::optional<FieldReading> ReadFieldOnTheSide(Session session, const std::string& text, const CancelToken& token)
+{
+    FieldReading reading;
+    try {
+        reading.evaluation = ReadField(session, text, &token);
+    } catch (const FloatFault& fault) {
+        reading.fault = fault.kind;
+    } catch (const Cancelled&) {
+        return std::nullopt;
+    }
+    return reading;
+}
+
 QString ShortestDecimal(double x)
 {
     return FromEngineText(ReadableDecimal(x));

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include <QString>
 
@@ -16,6 +17,10 @@ struct FieldReading {
     Evaluation evaluation;
     std::optional<FaultKind> fault;  // the read stopped with this fault
 };
+
+// Reads a field's text (Windows-1252) as the run reads it, on a worker and on a copy of a session:
+// its reading, or nothing when it was cancelled.
+std::optional<FieldReading> ReadFieldOnTheSide(Session session, const std::string& text, const CancelToken& token);
 
 struct FieldNote {
     QString text;

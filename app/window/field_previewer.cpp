@@ -8,24 +8,6 @@
 
 namespace quaternionen {
 
-namespace {
-
-// The reading of one field on a worker; nothing when it was cancelled.
-std::optional<FieldReading> ReadOnTheSide(Session session, const std::string& text, const CancelToken& token)
-{
-    FieldReading reading;
-    try {
-        reading.evaluation = ReadField(session, text, &token);
-    } catch (const FloatFault& fault) {
-        reading.fault = fault.kind;
-    } catch (const Cancelled&) {
-        return std::nullopt;
-    }
-    return reading;
-}
-
-}  // namespace
-
 FieldPreviewer::FieldPreviewer(const std::array<FieldEdit*, kFieldCount>& fields, SessionSource session,
                                QObject* parent)
     : QObject(parent), session_(std::move(session))
@@ -114,7 +96,7 @@ void FieldPreviewer::Start(int field)
     slot.slow.start();
     const std::uint64_t generation = slot.generation;
     pool_.start([this, field, generation, token, session = session_(), text = ToEngineText(typed)] {
-        const std::optional<FieldReading> reading = ReadOnTheSide(session, text, *token);
+        const std::optional<FieldReading> reading = ReadFieldOnTheSide(session, text, *token);
         if (!reading) return;
         // Queued to the window's thread, which alone touches the fields; the destructor waits for
         // every worker, so `this` outlives the call.

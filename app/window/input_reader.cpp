@@ -11,20 +11,6 @@ namespace quaternionen {
 
 namespace {
 
-// The reading of one field on a worker; nothing when it was cancelled.
-std::optional<FieldReading> ReadOnTheSide(Session session, const std::string& text, const CancelToken& token)
-{
-    FieldReading reading;
-    try {
-        reading.evaluation = ReadField(session, text, &token);
-    } catch (const FloatFault& fault) {
-        reading.fault = fault.kind;
-    } catch (const Cancelled&) {
-        return std::nullopt;
-    }
-    return reading;
-}
-
 InputValue ValueOfReading(const FieldReading& reading)
 {
     if (reading.fault || reading.evaluation.code != kEvalOk) return {InputValue::State::Failed, 0};
@@ -96,7 +82,7 @@ void InputReader::Start(Slot& slot)
     slot.slow.start();
     const std::uint64_t generation = slot.generation;
     pool_.start([this, &slot, generation, token, session = session_(), text = ToEngineText(typed)] {
-        const std::optional<FieldReading> reading = ReadOnTheSide(session, text, *token);
+        const std::optional<FieldReading> reading = ReadFieldOnTheSide(session, text, *token);
         if (!reading) return;
         // Queued to the window's thread, which alone touches the fields; the destructor waits for
         // every worker, so `this` and the slot outlive the call.
