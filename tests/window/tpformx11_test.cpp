@@ -367,7 +367,8 @@ private slots:
     {
         quaternionen::ResultList* list = ListOf(*form);
         QStringList texts;
-        for (const QAction* action : list->CreateContextMenu()->actions()) texts << action->text();
+        const std::unique_ptr<QMenu> menu = list->CreateContextMenu();
+        for (const QAction* action : menu->actions()) texts << action->text();
         QCOMPARE(texts, (QStringList{"Kopieren", "Genaue Werte kopieren", "Alles kopieren", QString(),
                                      "Als Q1 übernehmen – nur eine Ergebniszeile hat einen Wert",
                                      "Als Q2 übernehmen – nur eine Ergebniszeile hat einen Wert"}));
