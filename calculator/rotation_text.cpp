@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -199,6 +200,13 @@ std::vector<RotationRow> BetweenRows(double angle, const Quaternion& relative, c
         {kRelativeLabel, QuaternionGroupText(relative, form)},
         {kComposedLabel, QuaternionGroupText(composed, form)},
     };
+}
+
+std::string ProblemAmountText(long double amount)
+{
+    char digits[40];
+    std::snprintf(digits, sizeof digits, "%.5Le", amount);
+    return ReadableDecimal(std::strtod(digits, nullptr));
 }
 
 std::string RotationRowsText(const std::vector<RotationRow>& rows)

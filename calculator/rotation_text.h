@@ -36,6 +36,10 @@ struct RotationRow {
 // The numbers of one group rounded for reading, each a text of its own ("0,707106781187", "-1", "0").
 std::vector<std::string> ReadingNumberTexts(std::span<const double> group);
 
+// The amount a note gives for a matrix that is no rotation (its determinant, its deviation from
+// orthogonal), to six significant digits, written for reading ("0,0201", "-1 \xB7 10^-20").
+std::string ProblemAmountText(long double amount);
+
 // The rows of each command form.
 // --rotation: Einheitsquaternion, Drehwinkel, Drehachse, Drehvektor, Drehmatrix and
 // "Euler-Winkel SEQ (intrinsisch)" or "(extrinsisch)", SEQ as the sequence is written.

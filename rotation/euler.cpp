@@ -24,6 +24,7 @@
 // within a few units of 2^-53 of q.
 #include "rotation/rotation.h"
 
+#include "core/constants.h"
 #include "core/runtime.h"
 #include "rotation/working.h"
 
@@ -148,6 +149,23 @@ RotationResult<EulerAngles> EulerAnglesOf(const Quaternion& q, const EulerSequen
     angles.angles = {StoreTurnAngle(first, unit), StoreAngle(theta2, unit), StoreTurnAngle(third, unit)};
     angles.gimbalLock = besideZero || besideHalfTurn;
     return {.value = angles};
+}
+
+// In the product form, R_b(β)·R_c(γ) = R_a(ε·γ)·R_b(β) at β = π/2 (and R_a(−ε·γ)·R_b(β) at
+// −π/2), since the quarter turn about b takes c to ε·a: R = R_a(α ± ε·γ)·R_b(β). For a = c,
+// R_b(0) = 1 leaves α + γ and the half turn about b reverses a, leaving α − γ. Swapping α and γ
+// for an extrinsic sequence changes at most the sign of α − γ.
+GimbalLockReading GimbalLockOf(const EulerSequence& sequence, double theta2, AngleUnit unit)
+{
+    const auto [a, b, c] = ProductFormOf(sequence);
+    const double quarterTurn = unit == AngleUnit::Degrees ? 90 : kHalfPiDouble;
+    if (a == c) {
+        const bool besideZero = theta2 < quarterTurn;
+        return {besideZero ? LockedBound::Zero : LockedBound::HalfTurn, besideZero};
+    }
+    const bool positive = theta2 > 0;
+    return {positive ? LockedBound::PlusQuarterTurn : LockedBound::MinusQuarterTurn,
+            (HandednessOf(a, b) > 0) == positive};
 }
 
 Quaternion FromEulerAngles(const std::array<double, 3>& angles, const EulerSequence& sequence, AngleUnit unit)

@@ -68,6 +68,14 @@ struct EulerAngles {
     bool gimbalLock = false;         // θ2 lies within kGimbalTolerance of a bound; then θ3 = 0
 };
 
+// Where θ2 of locked angles lies, and what the rotation then determines of θ1 and θ3: their sum
+// or their difference, not each.
+enum class LockedBound : std::uint8_t { Zero, HalfTurn, PlusQuarterTurn, MinusQuarterTurn };
+struct GimbalLockReading {
+    LockedBound bound = LockedBound::Zero;
+    bool sumDetermined = true;  // θ1 + θ3; otherwise θ1 − θ3
+};
+
 // How close θ2 may come to a bound, in radians, before θ3 is set to 0.
 inline constexpr long double kGimbalTolerance = 1e-7L;
 // How far an entry of MᵀM − I may lie from 0 for M to be taken as a rotation: a matrix typed with
@@ -120,6 +128,9 @@ RotationResult<Vector3> RotationVectorOf(const Quaternion& q, AngleUnit unit);
 RotationResult<RotationMatrix> RotationMatrixOf(const Quaternion& q);
 // From q as given, whatever its length.
 RotationResult<EulerAngles> EulerAnglesOf(const Quaternion& q, const EulerSequence& sequence, AngleUnit unit);
+// For locked angles: the bound beside θ2 (in the unit given) and which combination of θ1 and θ3
+// the rotation determines.
+GimbalLockReading GimbalLockOf(const EulerSequence& sequence, double theta2, AngleUnit unit);
 // Every reading above at once.
 RotationResult<RotationReadings> ReadingsOf(const Quaternion& q, const EulerSequence& sequence, AngleUnit unit);
 

@@ -64,6 +64,7 @@ void FieldPreviewer::Resume()
         if (slot.stale || slot.readsSession) Schedule(n);
         slot.stale = false;
     }
+    emit Resumed();
 }
 
 bool FieldPreviewer::Finish(int milliseconds)

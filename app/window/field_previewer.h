@@ -52,6 +52,8 @@ public:
 signals:
     // The field's note changed: its reading arrived (LastReading), or it is still being read.
     void NoteShown(int field);
+    // A run has given the session back: what reads P or the random state is read anew.
+    void Resumed();
 
 private:
     struct Slot {

@@ -53,6 +53,12 @@ InputValue InputReader::ValueOf(const FieldEdit* field) const
     return {};
 }
 
+void InputReader::RereadSessionReaders()
+{
+    for (const auto& slot : slots_)
+        if (slot->readsSession) Schedule(*slot);
+}
+
 void InputReader::Schedule(Slot& slot)
 {
     Cancel(slot);
@@ -73,6 +79,7 @@ void InputReader::Start(Slot& slot)
 {
     const QString typed = slot.field->text();
     if (typed.trimmed().isEmpty()) {
+        slot.readsSession = false;
         slot.value = {InputValue::State::Ready, 0};
         Show(slot, DescribeEmptyField());
         return;
@@ -97,6 +104,7 @@ void InputReader::Deliver(Slot& slot, std::uint64_t generation, const FieldReadi
     if (generation != slot.generation) return;
     slot.slow.stop();
     slot.token.reset();
+    slot.readsSession = reading.evaluation.readsSession;
     slot.value = ValueOfReading(reading);
     Show(slot, DescribeInputField(slot.field->text(), reading));
 }

@@ -51,6 +51,10 @@ public:
 
     InputValue ValueOf(const FieldEdit* field) const;
 
+    // Reads anew every field whose last reading depended on P or the random state: the main
+    // window's run may have changed them.
+    void RereadSessionReaders();
+
 signals:
     // The field's note changed: its value arrived, or it is still being read.
     void NoteShown(quaternionen::FieldEdit* field);
@@ -63,6 +67,7 @@ private:
         std::shared_ptr<CancelToken> token;
         std::uint64_t generation = 0;
         InputValue value;
+        bool readsSession = false;  // the last reading depended on P or the random state
     };
 
     void Schedule(Slot& slot);

@@ -85,14 +85,14 @@ void RotationApply::MakeControls()
         vector_[n]->setObjectName(QString::fromLatin1(kNames[n]));
         vector_[n]->setAccessibleName(QStringLiteral("Vektor v %1").arg(QLatin1Char("xyz"[n])));
     }
+    // Made in the order shown, which Tab follows.
+    rotated_ = ResultLabel(QStringLiteral("applyRotated"), kRotatedLines, this);
+    between_ = ResultLabel(QStringLiteral("applyBetween"), kBetweenLines, this);
     t_ = new FieldEdit(QStringLiteral("0,5"), this);
     t_->setObjectName(QStringLiteral("applySlerpT"));
     t_->setAccessibleName(QStringLiteral("Slerp t"));
     for (FieldEdit* field : vector_) reader_.Follow(field);
     reader_.Follow(t_);
-
-    rotated_ = ResultLabel(QStringLiteral("applyRotated"), kRotatedLines, this);
-    between_ = ResultLabel(QStringLiteral("applyBetween"), kBetweenLines, this);
     slerpLine_ = ResultLabel(QStringLiteral("applySlerp"), kSlerpLines, this);
     for (int q = 0; q < 2; ++q) {
         auto* button = new QPushButton(QStringLiteral("→ ") + QuaternionName(q), this);

@@ -1,6 +1,7 @@
 #include "app/window/rotation_notes.h"
 
-#include <cstdio>
+#include "app/window/engine_text.h"
+#include "calculator/rotation_text.h"
 
 namespace quaternionen {
 
@@ -23,12 +24,16 @@ bool IsIntrinsic(std::string_view sequenceText)
     return !sequenceText.empty() && sequenceText.front() >= 'A' && sequenceText.front() <= 'Z';
 }
 
-// A number of a note with six significant digits and a decimal comma.
-QString NoteNumber(long double x)
+QString BoundText(LockedBound bound, AngleUnit unit)
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.6Lg", x);
-    return QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(','));
+    const bool degrees = unit == AngleUnit::Degrees;
+    switch (bound) {
+    case LockedBound::Zero: return degrees ? QStringLiteral("0°") : QStringLiteral("0");
+    case LockedBound::HalfTurn: return degrees ? QStringLiteral("180°") : QStringLiteral("π");
+    case LockedBound::PlusQuarterTurn: return degrees ? QStringLiteral("90°") : QStringLiteral("π/2");
+    case LockedBound::MinusQuarterTurn: break;
+    }
+    return degrees ? QStringLiteral("−90°") : QStringLiteral("−π/2");
 }
 
 }  // namespace
@@ -77,10 +82,11 @@ QString ProblemNote(const RotationProblem& problem)
             .arg(problem.argument == 2 ? QStringLiteral("v") : QStringLiteral("u"));
     case RotationError::MatrixDeterminant:
         return QStringLiteral("Die Matrix ist keine Drehung: Ihre Determinante %1 ist nicht positiv.")
-            .arg(NoteNumber(problem.amount));
+            .arg(FromEngineText(ProblemAmountText(problem.amount)));
     case RotationError::MatrixNotOrthogonal:
-        return QStringLiteral("Die Matrix ist keine Drehung: Ein Eintrag von MᵀM − I ist %1, weiter als 0,001 von 0.")
-            .arg(NoteNumber(problem.amount));
+        return QStringLiteral("Die Matrix ist keine Drehung: Der größte Eintrag von MᵀM − I ist %1, weiter als %2 von 0.")
+            .arg(FromEngineText(ProblemAmountText(problem.amount)),
+                 FromEngineText(ProblemAmountText(kOrthogonalityTolerance)));
     case RotationError::SequenceForm:
     case RotationError::SequenceRepeatedAxis:
     case RotationError::SequenceMixedCase: break;
@@ -94,17 +100,13 @@ RotationProblem NamedAfter(RotationProblem problem, int quaternion)
     return problem;
 }
 
-QString GimbalLockNote(std::string_view sequenceText, AngleUnit unit)
+QString GimbalLockNote(const GimbalLockReading& lock, AngleUnit unit)
 {
-    const bool sameOuterAxes = sequenceText.size() == 3 && sequenceText[0] == sequenceText[2];
-    const bool degrees = unit == AngleUnit::Degrees;
-    const QString bound = sameOuterAxes ? (degrees ? QStringLiteral("0° oder 180°") : QStringLiteral("0 oder π"))
-                                        : (degrees ? QStringLiteral("±90°") : QStringLiteral("±π/2"));
     return QStringLiteral(
                "Kardanische Blockade: θ2 liegt bei %1, die erste und die dritte Drehachse fallen zusammen. "
-               "Bestimmt sind dann nur θ2 und die Summe oder Differenz von θ1 und θ3; "
+               "Bestimmt sind dann nur θ2 und %2; "
                "θ3 ist deshalb auf 0 gesetzt, und θ1 trägt die ganze Drehung um diese Achse.")
-        .arg(bound);
+        .arg(BoundText(lock.bound, unit), lock.sumDetermined ? QStringLiteral("θ1 + θ3") : QStringLiteral("θ1 − θ3"));
 }
 
 QString SessionCaveat()

@@ -55,8 +55,9 @@ QString ProblemNote(const RotationProblem& problem);
 // meant (0 for Q1, 1 for Q2).
 RotationProblem NamedAfter(RotationProblem problem, int quaternion);
 
-// What gimbal lock means for the angles shown.
-QString GimbalLockNote(std::string_view sequenceText, AngleUnit unit);
+// What gimbal lock means for the angles shown: where θ2 lies and what the rotation then
+// determines of θ1 and θ3.
+QString GimbalLockNote(const GimbalLockReading& lock, AngleUnit unit);
 
 // Said when a reading rests on a field that reads P or draws random numbers.
 QString SessionCaveat();

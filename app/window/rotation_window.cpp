@@ -114,6 +114,7 @@ void RotationWindow::MakeControls()
     scroll_->setObjectName(QStringLiteral("rotationScroll"));
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls inside, which show the ring
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("rotationContent"));
 
@@ -253,6 +254,7 @@ void RotationWindow::ConnectControls()
         ReadPreviews();
         Update();
     });
+    connect(&previewer_, &FieldPreviewer::Resumed, reader_, &InputReader::RereadSessionReaders);
     connect(sequence_, &QComboBox::currentIndexChanged, this, [this] {
         choice_.sequenceText = sequence_->currentData().toString().toStdString();
         choice_.sequence = ParseEulerSequence(choice_.sequenceText).value;
@@ -296,6 +298,7 @@ void RotationWindow::FitToScreen()
 
 void RotationWindow::Open()
 {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -351,7 +354,8 @@ void RotationWindow::ShowReadings()
     ShowRows(ReadingRows(readings.value, choice_.sequence, choice_.unit, RotationTextForm::Reading),
              ReadingRows(readings.value, choice_.sequence, choice_.unit, RotationTextForm::Raw));
     QStringList notes;
-    if (readings.value.euler.gimbalLock) notes << GimbalLockNote(choice_.sequenceText, choice_.unit);
+    if (const EulerAngles& euler = readings.value.euler; euler.gimbalLock)
+        notes << GimbalLockNote(GimbalLockOf(choice_.sequence, euler.angles[1], choice_.unit), choice_.unit);
     if (q.readsSession) notes << SessionCaveat();
     note_->setText(notes.join(QLatin1Char(' ')));
     note_->setVisible(!notes.isEmpty());

@@ -55,6 +55,16 @@ TEST_P(RotationTextReading, RoundsEachNumberByItsGroup)
 
 INSTANTIATE_TEST_SUITE_P(Groups, RotationTextReading, testing::ValuesIn(kGroupCases), NameField());
 
+// A matrix's problem as a note gives it: six digits, a decimal comma, a power of ten far from 1.
+TEST(RotationTextProblemAmount, SixDigitsForReading)
+{
+    EXPECT_EQ(ProblemAmountText(0.0201L), "0,0201");
+    EXPECT_EQ(ProblemAmountText(kOrthogonalityTolerance), "0,001");
+    EXPECT_EQ(ProblemAmountText(-1), "-1");
+    EXPECT_EQ(ProblemAmountText(-0.123456789L), "-0,123457");
+    EXPECT_EQ(ProblemAmountText(-1e-20L), "-1 \xB7 10^-20");
+}
+
 // --- the rows of --rotation --------------------------------------------------------------------------
 
 struct ReadingCase {

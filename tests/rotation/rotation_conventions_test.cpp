@@ -170,6 +170,46 @@ TEST(RotationEuler, LockedAnglesPutTheWholeOuterTurnIntoTheFirst)
     }
 }
 
+// Locked, the rotation fixes θ1 + θ3 or θ1 − θ3: (40°, θ2, 25°) is then the rotation of
+// (65°, θ2, 0) or (15°, θ2, 0), which tells the two apart for every sequence and bound.
+TEST(RotationEuler, LockedRotationDeterminesTheCombinationSaid)
+{
+    for (const std::string_view text : kEulerSequenceTexts) {
+        const EulerSequence sequence = Sequence(text);
+        const bool proper = text[0] == text[2];
+        const std::array<double, 2> bounds = proper ? std::array<double, 2>{0, 180} : std::array<double, 2>{90, -90};
+        for (const double bound : bounds) {
+            const GimbalLockReading lock = GimbalLockOf(sequence, bound, AngleUnit::Degrees);
+            const double combined = lock.sumDetermined ? 65 : 15;
+            const Quaternion q = FromEulerAngles({40, bound, 25}, sequence, AngleUnit::Degrees);
+            const Quaternion locked = FromEulerAngles({combined, bound, 0}, sequence, AngleUnit::Degrees);
+            EXPECT_LT(DistanceUpToSign(q, locked), 4 * kUlpOfOne) << text << " at " << bound;
+            EXPECT_EQ(GimbalLockOf(sequence, bound, AngleUnit::Radians).sumDetermined, lock.sumDetermined) << text;
+        }
+    }
+}
+
+// By hand: R_y(90°)·R_x(θ3) = R_z(−θ3)·R_y(90°) leaves ZYX with θ1 − θ3, and R_y(90°)·R_z(θ3) =
+// R_x(θ3)·R_y(90°) leaves XYZ with θ1 + θ3; a half turn about x reverses z.
+TEST(RotationEuler, LockedBoundsAndCombinationsByHand)
+{
+    const struct {
+        const char* sequence;
+        double theta2;
+        LockedBound bound;
+        bool sum;
+    } cases[] = {
+        {"ZYX", 90, LockedBound::PlusQuarterTurn, false}, {"ZYX", -90, LockedBound::MinusQuarterTurn, true},
+        {"XYZ", 90, LockedBound::PlusQuarterTurn, true},  {"ZXZ", 0, LockedBound::Zero, true},
+        {"ZXZ", 180, LockedBound::HalfTurn, false},       {"zxz", 179.99999, LockedBound::HalfTurn, false},
+    };
+    for (const auto& c : cases) {
+        const GimbalLockReading lock = GimbalLockOf(Sequence(c.sequence), c.theta2, AngleUnit::Degrees);
+        EXPECT_EQ(lock.bound, c.bound) << c.sequence << " at " << c.theta2;
+        EXPECT_EQ(lock.sumDetermined, c.sum) << c.sequence << " at " << c.theta2;
+    }
+}
+
 TEST(RotationEuler, QuarterTurnsInDegreesGiveExactQuaternions)
 {
     ExpectSameQuaternion(FromEulerAngles({180, 0, 0}, Sequence("XYZ"), AngleUnit::Degrees), {0, 1, 0, 0});

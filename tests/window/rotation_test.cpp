@@ -4,7 +4,8 @@
 // give notes; «→ Q1» and «→ Q2» write texts that the next run reads back bit for bit; the picture
 // draws and says the rotation in words; every control is reached by Tab; the window fits the screen.
 #include <array>
-#include <cstring>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include <QAbstractButton>
@@ -29,6 +30,7 @@
 #include "app/window/rotation_picture.h"
 #include "app/window/rotation_window.h"
 #include "app/window/tpformx11.h"
+#include "app/window/view_projection.h"
 #include "calculator/calculation.h"
 #include "calculator/format.h"
 #include "calculator/rotation_text.h"
@@ -131,16 +133,6 @@ const ResultRow* RunRow(const Tpformx11& form, const char* label)
     for (int n = 0; n < list->count(); ++n)
         if (const ResultRow* row = list->RowAt(n); row != nullptr && row->label == label) return row;
     return nullptr;
-}
-
-bool SameBits(double x, double y)
-{
-    return std::memcmp(&x, &y, sizeof x) == 0;
-}
-
-bool SameBits(const Quaternion& p, const Quaternion& q)
-{
-    return SameBits(p.a, q.a) && SameBits(p.b, q.b) && SameBits(p.c, q.c) && SameBits(p.d, q.d);
 }
 
 // Whether the picture has pixels near the colour, the strong axes being drawn in full colour.
@@ -315,12 +307,13 @@ private slots:
         QTest::addColumn<QStringList>("q1");
         QTest::addColumn<QString>("euler");
         QTest::addColumn<QString>("bound");
-        // A quarter turn about y: R = Rz(0)·Ry(90°)·Rx(0).
+        QTest::addColumn<QString>("combination");
+        // A quarter turn about y: R = Rz(0)·Ry(90°)·Rx(0), and Ry(90°)·Rx(θ3) = Rz(−θ3)·Ry(90°).
         QTest::newRow("ZYX, a quarter turn about y")
-            << "ZYX" << QStringList{"1", "0", "1", "0"} << "0 90 0 ° (kardanische Blockade)" << "±90°";
-        // The identity: θ2 = 0 for equal outer axes.
+            << "ZYX" << QStringList{"1", "0", "1", "0"} << "0 90 0 ° (kardanische Blockade)" << "90°" << "θ1 − θ3";
+        // The identity: θ2 = 0 for equal outer axes, where the outer turns add.
         QTest::newRow("ZXZ, the identity") << "ZXZ" << QStringList{"1", "0", "0", "0"} << "0 0 0 ° (kardanische Blockade)"
-                                           << "0° oder 180°";
+                                           << "0°" << "θ1 + θ3";
     }
 
     void gimbalLockNote()
@@ -329,6 +322,7 @@ private slots:
         QFETCH(QStringList, q1);
         QFETCH(QString, euler);
         QFETCH(QString, bound);
+        QFETCH(QString, combination);
         for (int n = 0; n < 4; ++n) Field(*form, kFieldNames[std::size_t(n)])->setText(q1[n]);
         RotationButton(*form)->click();
         RotationWindow& window = *Rotation(*form);
@@ -336,8 +330,9 @@ private slots:
         const QString label = QStringLiteral("Euler-Winkel %1 (intrinsisch)").arg(sequence);
         QTRY_VERIFY_WITH_TIMEOUT(ShownRows(window).contains(label + QLatin1Char('\t') + euler), kWait);
         const QString note = NoteOf(window);
-        QVERIFY2(note.startsWith(QStringLiteral("Kardanische Blockade: θ2 liegt bei ") + bound), qPrintable(note));
-        QVERIFY2(note.contains(QStringLiteral("Bestimmt sind dann nur θ2 und die Summe oder Differenz von θ1 und θ3")),
+        QVERIFY2(note.startsWith(QStringLiteral("Kardanische Blockade: θ2 liegt bei ") + bound + QLatin1Char(',')),
+                 qPrintable(note));
+        QVERIFY2(note.contains(QStringLiteral("Bestimmt sind dann nur θ2 und ") + combination + QLatin1Char(';')),
                  qPrintable(note));
         QVERIFY2(note.contains(QStringLiteral("θ3 ist deshalb auf 0 gesetzt")), qPrintable(note));
         QVERIFY(Part<QLabel>(window, QStringLiteral("rotationNote"))->isVisible());
@@ -418,6 +413,27 @@ private slots:
                                   CommandLineText(unit.value, "ZYX", AngleUnit::Degrees, RotationTextForm::Reading), kWait);
     }
 
+    // A field that reads P is read anew after a run has changed P, as the main window's are.
+    void inputReadingPFollowsARun()
+    {
+        RotationButton(*form)->click();
+        RotationWindow& window = *Rotation(*form);
+        Part<QComboBox>(window, QStringLiteral("inputKind"))->setCurrentIndex(0);
+        Input(window, "inputAxisX")->setText(QStringLiteral("0"));
+        Input(window, "inputAxisY")->setText(QStringLiteral("0"));
+        Input(window, "inputAxisZ")->setText(QStringLiteral("1"));
+        FieldEdit* angle = Input(window, "inputAngle");
+        angle->setText(QStringLiteral("P+90"));
+        QTRY_VERIFY_WITH_TIMEOUT(angle->toolTip().startsWith(QStringLiteral("Wert: 90")), kWait);
+        // 1;90 sets P to 90: the angle becomes a half turn about z.
+        Field(*form, "eq1")->setText(QStringLiteral("1;90"));
+        QVERIFY(ClickAndWait(*form));
+        QTRY_VERIFY_WITH_TIMEOUT(angle->toolTip().startsWith(QStringLiteral("Wert: 180")), kWait);
+        const RotationRow row = UnitQuaternionRows({0, 0, 0, 1}, RotationTextForm::Reading).front();
+        QTRY_COMPARE_WITH_TIMEOUT(Part<QLabel>(window, QStringLiteral("inputResult"))->text(),
+                                  Utf8(row.label + ": " + row.value), kWait);
+    }
+
     void slerpWrittenToQ2ReadsBackBitForBit()
     {
         RotationButton(*form)->click();
@@ -472,9 +488,13 @@ private slots:
         QTest::newRow("reflection matrix") << 3 << QStringList{"inputMatrix33", "-1"}
                                            << "Die Matrix ist keine Drehung: Ihre Determinante -1 ist nicht positiv."
                                            << "Wert: -1";
+        QTest::newRow("nearly singular matrix")
+            << 3 << QStringList{"inputMatrix33", "-0,00000000000000000001"}
+            << "Die Matrix ist keine Drehung: Ihre Determinante -1 · 10^-20 ist nicht positiv."
+            << "Wert: -1 · 10^-20";
         // MᵀM − I has 1,01² − 1 = 0,0201 in its corner.
         QTest::newRow("matrix far from orthogonal") << 3 << QStringList{"inputMatrix33", "1,01"}
-                                                    << "Die Matrix ist keine Drehung: Ein Eintrag von MᵀM − I ist 0,0201, "
+                                                    << "Die Matrix ist keine Drehung: Der größte Eintrag von MᵀM − I ist 0,0201, "
                                                        "weiter als 0,001 von 0."
                                                     << "Wert: 1,01";
         QTest::newRow("zero vector") << 4 << QStringList{"inputToY", "0"}
@@ -540,6 +560,34 @@ private slots:
         }
     }
 
+    // The picture's projection by hand: seen from +x the screen's right is y and up is z; seen
+    // from +y the right is −x; from above (elevation 90°) up is −x. Right × up is the depth.
+    void projectionAndArcByHand()
+    {
+        const auto same = [](const ViewPoint& p, const ViewPoint& q) {
+            return std::abs(p.right - q.right) < 1e-15 && std::abs(p.up - q.up) < 1e-15 && std::abs(p.depth - q.depth) < 1e-15;
+        };
+        const ViewDirection front{0, 0}, side{90, 0}, above{0, 90};
+        QVERIFY(same(Project({1, 0, 0}, front), {0, 0, 1}));
+        QVERIFY(same(Project({0, 1, 0}, front), {1, 0, 0}));
+        QVERIFY(same(Project({0, 0, 1}, front), {0, 1, 0}));
+        QVERIFY(same(Project({1, 0, 0}, side), {-1, 0, 0}));
+        QVERIFY(same(Project({0, 1, 0}, side), {0, 0, 1}));
+        QVERIFY(same(Project({1, 0, 0}, above), {0, -1, 0}));
+        QVERIFY(same(Project({0, 0, 1}, above), {0, 0, 1}));
+
+        const ViewDirection turned = Turned({350, 80}, 20, 20);
+        QCOMPARE(turned.azimuth, 10.0);
+        QCOMPARE(turned.elevation, kMostElevation);
+
+        // A quarter turn about z in the positive sense ends where z × (its start) points.
+        const std::vector<Vector3> arc = TurnArc({0, 0, 1}, 0.5, 2, std::numbers::pi / 2, 8);
+        QCOMPARE(arc.size(), std::size_t(9));
+        const Vector3 start = arc.front(), end = arc.back();
+        QVERIFY(std::abs(start.z - 0.5) < 1e-15 && std::abs(std::hypot(start.x, start.y) - 2) < 1e-15);
+        QVERIFY(std::abs(end.x - -start.y) < 1e-15 && std::abs(end.y - start.x) < 1e-15 && std::abs(end.z - 0.5) < 1e-15);
+    }
+
     void pictureTurnsByDragAndResetsByDoubleClick()
     {
         RotationButton(*form)->click();
@@ -570,17 +618,27 @@ private slots:
         RotationButton(*form)->click();
         RotationWindow& window = *Rotation(*form);
         QSet<QString> reached;
+        QStringList order;
         QWidget* first = Part<QComboBox>(window, QStringLiteral("rotationSequence"));
         QWidget* widget = first;
         do {
-            if ((widget->focusPolicy() & Qt::TabFocus) != 0 && window.isAncestorOf(widget)) reached << widget->objectName();
+            if ((widget->focusPolicy() & Qt::TabFocus) != 0 && window.isAncestorOf(widget)) {
+                reached << widget->objectName();
+                order << widget->objectName();
+            }
             widget = widget->nextInFocusChain();
         } while (widget != first);
+        // «Anwenden» from top to bottom.
+        const QStringList applyOrder = {"applyVectorZ", "applyRotated", "applyBetween", "applySlerpT", "applySlerp", "slerpToQ1"};
+        for (qsizetype n = 1; n < applyOrder.size(); ++n)
+            QVERIFY2(order.indexOf(applyOrder[n - 1]) < order.indexOf(applyOrder[n]), qPrintable(applyOrder[n]));
         for (const char* name : {"rotationSequence", "unitDegrees", "readingQ1", "rotationCopyAll", "rotationReadings",
                                  "rotationPicture", "inputKind", "inputAxisX", "inputAngle", "inputResult", "inputToQ1",
                                  "inputToQ2", "applyVectorX", "applyVectorZ", "applyRotated", "applySlerpT", "slerpToQ1",
                                  "slerpToQ2", "rotationClose"})
             QVERIFY2(reached.contains(QString::fromLatin1(name)), name);
+        // The scroll area around them would be a stop without a ring.
+        QVERIFY(!reached.contains(QStringLiteral("rotationScroll")));
         for (const FieldEdit* field : window.findChildren<FieldEdit*>()) {
             QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
             QTRY_VERIFY_WITH_TIMEOUT(!field->accessibleDescription().isEmpty(), kWait);
@@ -634,8 +692,12 @@ private slots:
         QVERIFY(scroll != nullptr);
         QVERIFY(scroll->widgetResizable());
         // On 1920 × 1080 at twice the density (960 × 540) only the height needs to scroll.
-        QVERIFY2(scroll->widget()->minimumSizeHint().width() <= 960,
-                 qPrintable(QString::number(scroll->widget()->minimumSizeHint().width())));
+        const int contentWidth = scroll->widget()->minimumSizeHint().width();
+        QVERIFY2(contentWidth <= 960, qPrintable(QString::number(contentWidth)));
+        if (available.width() >= 960) {
+            QTRY_VERIFY(window.isVisible());
+            QVERIFY2(contentWidth <= scroll->viewport()->width(), qPrintable(QString::number(scroll->viewport()->width())));
+        }
     }
 
 private:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <memory>
 
 #include <QLineEdit>
@@ -25,6 +26,17 @@ inline constexpr std::array<const char*, 8> kFieldNames = {"eq1", "eq2", "eq3", 
 
 // A run of 2^31 rounded multiplications, some seconds of work in one field.
 inline const QString kLongText = QStringLiteral("0.9999999^2147483646");
+
+// Whether two values are the same bits: equal, with the same sign of zero.
+inline bool SameBits(double x, double y)
+{
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+inline bool SameBits(const quaternionen::Quaternion& p, const quaternionen::Quaternion& q)
+{
+    return SameBits(p.a, q.a) && SameBits(p.b, q.b) && SameBits(p.c, q.c) && SameBits(p.d, q.d);
+}
 
 inline QLineEdit* Field(const Tpformx11& form, const char* name)
 {
