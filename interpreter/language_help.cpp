@@ -164,14 +164,16 @@ constexpr LanguageEntry kEntries[] = {
      "F\xFCr alle x. SI ist nicht der Sinus, sondern der Integralsinus.", {}, "SIN(PI/2)"},
     {"COS", kTrigonometric, "COS(x)", "Kosinus von x im Bogenma\xDF.", "F\xFCr alle x.", {}, "COS(PI)"},
     {"TAN", kTrigonometric, "TAN(x)", "Tangens von x im Bogenma\xDF.",
-     "F\xFCr alle x: keine Zahl trifft einen Pol genau, TAN(PI/2) ist etwa 1,6\xB7" "10^16.", {},
+     "F\xFCr alle x: keine Zahl trifft einen Pol genau, TAN(PI/2) ist etwa 1,6\xB7" "10^16 und als Ergebnis "
+     "eines Textes wie jeder Wert \xFC" "ber 10^10 auf 10^10 begrenzt (Code 4).", {},
      "TAN(1)"},
     {"COT", kTrigonometric, "COT(x)", "Kotangens cos(x)/sin(x) im Bogenma\xDF.",
      "x nicht 0; keine andere Zahl trifft einen Pol genau. Ein |x| unter etwa 5,6\xB7" "10^-309, aber "
      "nicht 0, bricht die Berechnung ab (Gleitkomma\xFC" "berlauf).",
      {{DomainErrorWhen("x = 0; Wert 0")}}, "COT(1)"},
     {"SEC", kTrigonometric, "SEC(x)", "Sekans 1/cos(x) im Bogenma\xDF.",
-     "F\xFCr alle x: keine Zahl trifft einen Pol genau.", {}, "SEC(PI)"},
+     "F\xFCr alle x: keine Zahl trifft einen Pol genau, SEC(PI/2) ist etwa 1,6\xB7" "10^16 und als Ergebnis "
+     "eines Textes wie jeder Wert \xFC" "ber 10^10 auf 10^10 begrenzt (Code 4).", {}, "SEC(PI)"},
     {"CSC", kTrigonometric, "CSC(x)", "Kosekans 1/sin(x) im Bogenma\xDF.",
      "x nicht 0; keine andere Zahl trifft einen Pol genau. Ein |x| unter etwa 5,6\xB7" "10^-309, aber "
      "nicht 0, bricht die Berechnung ab (Gleitkomma\xFC" "berlauf).",
@@ -182,7 +184,8 @@ constexpr LanguageEntry kEntries[] = {
      "COSW(60)"},
     {"TANW", kTrigonometric, "TANW(x)", "Tangens eines Winkels x in Grad.",
      "F\xFCr alle x. Der Winkel wird ins Bogenma\xDF gerundet, daher ist TANW(90) kein Pol, sondern "
-     "etwa 1,6\xB7" "10^16, und TANW(45) = 0,9999999999999999.",
+     "etwa 1,6\xB7" "10^16 (als Ergebnis eines Textes auf 10^10 begrenzt, Code 4), und TANW(45) = "
+     "0,9999999999999999.",
      {}, "TANW(60)"},
     {"COTW", kTrigonometric, "COTW(x)", "Kotangens eines Winkels x in Grad.",
      "x nicht 0. Der Winkel wird ins Bogenma\xDF gerundet; ein |x| unter etwa 3\xB7" "10^-307, dessen "
@@ -614,7 +617,7 @@ Evaluation EvaluateExample(const LanguageEntry& entry, Session session, const Ca
     return EvaluateExpression(session, entry.example, 1, cancel);
 }
 
-std::string FoldForSearch(std::string_view cp1252)
+std::string BaseLettersForSearch(std::string_view cp1252)
 {
     std::string letters;
     letters.reserve(cp1252.size());
@@ -632,10 +635,14 @@ std::string FoldForSearch(std::string_view cp1252)
         default: letters += LowerAscii(c);
         }
     }
+    return letters;
+}
+
+std::string FoldForSearch(std::string_view cp1252)
+{
     // The spelling without umlauts: "ae", "oe" and "ue" stand for "ä", "ö" and "ü".
     std::string folded;
-    folded.reserve(letters.size());
-    for (const char c : letters) {
+    for (const char c : BaseLettersForSearch(cp1252)) {
         if (c == 'e' && !folded.empty() && (folded.back() == 'a' || folded.back() == 'o' || folded.back() == 'u'))
             continue;
         folded += c;
@@ -645,17 +652,26 @@ std::string FoldForSearch(std::string_view cp1252)
 
 int SearchRank(const LanguageEntry& entry, std::string_view query)
 {
-    const std::string folded = FoldForSearch(query);
-    const std::vector<std::string_view> words = Words(folded);
+    // A word is found in either spelling: folded, "natuerlich" finds «natürlich»; with the base
+    // letters only, "koeffizient" keeps the "e" that folding takes from «Koeffizient».
+    const std::string letters = BaseLettersForSearch(query);
+    const std::vector<std::string_view> words = Words(letters);
     if (words.empty()) return kMatchInSummary;
+    const std::string nameLetters = BaseLettersForSearch(entry.name);
+    const std::string summaryLetters = BaseLettersForSearch(entry.summary);
     const std::string name = FoldForSearch(entry.name);
     const std::string summary = FoldForSearch(entry.summary);
-    for (const std::string_view word : words)
-        if (name.find(word) == std::string::npos && summary.find(word) == std::string::npos) return kNoMatch;
+    for (const std::string_view word : words) {
+        const std::string folded = FoldForSearch(word);
+        const bool found = nameLetters.find(word) != std::string::npos || summaryLetters.find(word) != std::string::npos ||
+                           name.find(folded) != std::string::npos || summary.find(folded) != std::string::npos;
+        if (!found) return kNoMatch;
+    }
     if (words.size() > 1) return kMatchInSummary;
-    if (name == words[0]) return kMatchOfWholeName;
-    if (name.starts_with(words[0])) return kMatchAtNameStart;
-    if (name.find(words[0]) != std::string::npos) return kMatchInName;
+    const std::string word = FoldForSearch(words[0]);
+    if (name == word) return kMatchOfWholeName;
+    if (name.starts_with(word)) return kMatchAtNameStart;
+    if (name.find(word) != std::string::npos) return kMatchInName;
     return kMatchInSummary;
 }
 

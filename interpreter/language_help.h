@@ -107,10 +107,14 @@ Evaluation EvaluateExample(const LanguageEntry& entry, Session session, const Ca
 // becomes ss; then ae, oe and ue become a, o and u. So «Wurzel», «WURZEL» and «wurzel» fold
 // alike, and so do «natürlich», «natuerlich» and «naturlich».
 std::string FoldForSearch(std::string_view cp1252);
+// The first step of that alone: lower case and the umlauts' base letters, «Koeffizient» keeping
+// its "oe".
+std::string BaseLettersForSearch(std::string_view cp1252);
 
 // How well the entry matches a search text (Windows-1252, folded here): 0 not at all; otherwise
 // higher is better, from a match in the summary to the whole name. Every word of the search text
-// must occur in the name or the summary; an empty search matches everything.
+// must occur in the name or the summary, folded or in base letters; an empty search matches
+// everything.
 int SearchRank(const LanguageEntry& entry, std::string_view query);
 
 }  // namespace quaternionen

@@ -25,7 +25,7 @@ const LanguageEntry* EntryAtFieldCursor(const QLineEdit& field)
 
 }  // namespace
 
-HelpLink::HelpLink(QWidget& window, const std::array<FieldEdit*, FieldCount>& fields,
+HelpLink::HelpLink(QWidget& window, const std::array<FieldEdit*, kFieldCount>& fields,
                    HelpWindow::SessionSource session)
     : QObject(&window), window_(window), fields_(fields), session_(std::move(session))
 {
@@ -56,6 +56,11 @@ void HelpLink::OpenHelp()
         help_->OpenAt(*entry);
     else
         help_->Open();
+}
+
+void HelpLink::SessionChanged()
+{
+    if (help_ != nullptr) help_->SessionChanged();
 }
 
 // At the cursor, in place of a selection.

@@ -20,13 +20,16 @@ class HelpLink : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int FieldCount = 8;
+    static constexpr int kFieldCount = 8;
 
     // A child of window; session gives a copy of the window's session for the examples.
-    HelpLink(QWidget& window, const std::array<FieldEdit*, FieldCount>& fields, HelpWindow::SessionSource session);
+    HelpLink(QWidget& window, const std::array<FieldEdit*, kFieldCount>& fields, HelpWindow::SessionSource session);
 
     // What F1 does.
     void OpenHelp();
+
+    // The window's session has changed: an open help shows its example's value anew.
+    void SessionChanged();
 
     // The help window once F1 has opened it, otherwise nullptr.
     HelpWindow* Help() const { return help_; }
@@ -36,7 +39,7 @@ private:
     void Insert(const QString& text);
 
     QWidget& window_;
-    std::array<FieldEdit*, FieldCount> fields_;
+    std::array<FieldEdit*, kFieldCount> fields_;
     HelpWindow::SessionSource session_;
     QPointer<FieldEdit> lastField_;
     HelpWindow* help_ = nullptr;  // a window of its own that belongs to window_, made at the first F1

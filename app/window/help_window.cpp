@@ -96,8 +96,7 @@ QString ExampleStart(const LanguageEntry& entry)
 QString ExampleText(const LanguageEntry& entry, const FieldReading& reading)
 {
     if (reading.fault)
-        return ExampleStart(entry) + QStringLiteral(" bricht ab: ") + FromEngineText(FaultText(*reading.fault)) +
-               QLatin1Char('.');
+        return ExampleStart(entry) + QStringLiteral(" bricht ab: ") + FromEngineText(FaultMessage(*reading.fault));
     const Evaluation& evaluation = reading.evaluation;
     QString text = ExampleStart(entry) + QStringLiteral(" ergibt ") + ShortestDecimal(evaluation.value);
     if (evaluation.code != kEvalOk)
@@ -364,6 +363,11 @@ void HelpWindow::ShowCurrent()
     }
     detail_->setHtml(EntryHtml(*entry));
     StartExample(*entry);
+}
+
+void HelpWindow::SessionChanged()
+{
+    if (const LanguageEntry* entry = CurrentEntry()) StartExample(*entry);
 }
 
 void HelpWindow::StartExample(const LanguageEntry& entry)

@@ -45,6 +45,10 @@ public:
     // The entry shown in full, or nullptr while a group or nothing is selected.
     const LanguageEntry* CurrentEntry() const;
 
+    // The main window's session has changed (a run has set P or drawn random numbers): the
+    // example shown is worked out anew.
+    void SessionChanged();
+
 signals:
     // The text to insert for the selected entry ("WURZEL("), UTF-8.
     void InsertRequested(const QString& text);

@@ -157,7 +157,8 @@ Tpformx11::Tpformx11(QWidget* parent)
     ui->eq1->setFocus();
 
     // F1 opens «Hilfe – Funktionen», which inserts into the field that had the focus last.
-    new HelpLink(*this, Fields(*ui), [this] { return session_; });
+    auto* help = new HelpLink(*this, Fields(*ui), [this] { return session_; });
+    connect(this, &Tpformx11::RunFinished, help, &HelpLink::SessionChanged);
     // «Drehung …» and Ctrl+D open «Drehung – Quaternionen», which follows the fields' previews.
     new RotationLink(*this, *ui->rotationButton, Fields(*ui), *previewer_, [this] { return session_; });
 }

@@ -444,6 +444,7 @@ TEST(SearchFolding, FoldsCaseAndUmlauts)
     EXPECT_EQ(FoldForSearch("\xC4\xD6\xDC\xE4\xF6\xFC\xDF"), "aouaouss");
     EXPECT_EQ(FoldForSearch("Gau\xDF"), "gauss");
     EXPECT_EQ(FoldForSearch("\xC9"), "e");
+    EXPECT_EQ(BaseLettersForSearch("Koeffizient Gr\xF6\xDF" "e"), "koeffizient grosse");
 }
 
 std::set<std::string_view> Found(std::string_view query)
@@ -518,6 +519,8 @@ const SearchCase kSearchCases[] = {
     {"SharpSInANameAndASummary", {"Gau\xDF", "gauss", "GAUSS"}, {"GAUSS", "GSUMME"}, {"SIN"}, "GAUSS"},
     {"SeveralWords", {"zweite wert", "Zweite  Wert"}, {";"}, {"LOG"}, ";"},
     {"Operator", {"~"}, {"~"}, {"+"}, "~"},
+    // "oe" that is no umlaut: folded alone, «Koeffizient» would lose its "e".
+    {"PartOfAWordWithOe", {"effizient", "koeffizient", "KOEFFIZIENT"}, {"~"}, {"+"}, "~"},
     {"Constant", {"kreiszahl", "KREISZAHL"}, {"PI"}, {"PHI"}, "PI"},
 };
 INSTANTIATE_TEST_SUITE_P(Search, SearchTest, ::testing::ValuesIn(kSearchCases), NameField());

@@ -326,7 +326,8 @@ private slots:
     }
 
     // MCARLO(6) of a fresh session draws 0; after a run that drew twice the window's session draws
-    // 5 next. Showing the example draws on a copy, so the next run still draws that 5.
+    // 5 next, which the open window then shows. Showing the example draws on a copy, so the next
+    // run still draws that 5.
     void exampleRunsOnACopyOfTheWindowsSession()
     {
         QLineEdit* field = Field(*form, "eq1");
@@ -338,6 +339,8 @@ private slots:
 
         SetFields(*form, {"MCARLO(0)", "MCARLO(0)", "0", "0", "3", "1", "-1", "1"});
         QVERIFY(ClickAndWait(*form));
+        // The open window follows the run's session.
+        QTRY_COMPARE(ExampleLine(*help)->text(), QStringLiteral("Beispiel: MCARLO(6) ergibt 5") + sessionNote);
         field->setText(QStringLiteral("MCARLO(6)"));
         for (int shown = 0; shown < 2; ++shown) {
             QSignalSpy examples(help, &HelpWindow::ExampleShown);
