@@ -98,6 +98,7 @@ expected_files="./usr/bin/quaternionen
 ./usr/share/icons/hicolor/48x48/apps/quaternionen.png
 ./usr/share/icons/hicolor/64x64/apps/quaternionen.png
 ./usr/share/icons/hicolor/scalable/apps/quaternionen.svg
+./usr/share/lintian/overrides/quaternionen
 ./usr/share/man/man1/quaternionen-cli.1.gz
 ./usr/share/man/man1/quaternionen.1.gz
 ./usr/share/metainfo/$id.metainfo.xml"
