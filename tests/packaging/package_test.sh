@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Builds the Debian package of this build folder in a temporary folder, checks it with lintian,
-# unpacks it there (dpkg-deb -x, nothing is installed) and runs what it holds. The unpacked
-# programs find Qt where the system has it. Nothing outside the temporary folder is changed.
+# Builds the Debian package of this build folder's programs in a temporary folder, checks it with
+# lintian, unpacks it there (dpkg-deb -x, nothing is installed) and runs what it holds. The
+# unpacked programs find Qt where the system has it. Nothing outside the temporary folder is
+# changed, the build folder neither: nothing is built or written there.
 # Usage: package_test.sh CPACK-CONFIG VERSION DESKTOP-ID
 set -uo pipefail
-config=$1
+config=$(realpath -s -- "$1")
 version=$2
 id=$3
+build=$(dirname "$config")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Qt and fontconfig keep caches and run-time files under these.
-export HOME="$work" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work"
+# Qt and fontconfig keep caches and run-time files under these, lintian its scratch files under
+# TMPDIR.
+export HOME="$work" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work" TMPDIR="$work/tmp"
+mkdir "$TMPDIR"
+cd "$work" || exit 1
 failures=0
 passed=0
 
@@ -27,14 +32,29 @@ expect_match() {
   if grep -Eq -- "$3" <<<"$2"; then pass; else fail "$1: «$2» does not match /$3/"; fi
 }
 
-# cpack installs through the build folder's install scripts, which write the list of installed
-# files there: the folder gets its own list back.
-manifest="$(dirname "$config")/install_manifest.txt"
-[ ! -e "$manifest" ] || cp -p "$manifest" "$work/manifest"
-cpack -G DEB --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1
-built=$?
-if [ -e "$work/manifest" ]; then cp -p "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
-if [ "$built" != 0 ]; then
+# cpack's own install of the build folder would first make its preinstall target, a make of the
+# whole folder while ctest runs the other tests, and the folder's install script writes the list
+# of installed files into it. So cpack runs a copy of that script instead, the list redirected
+# here, and packages what the folder has built as make package does.
+manifest_write="file(WRITE \"$build/\${CMAKE_INSTALL_MANIFEST}\""
+install_script=$(<"$build/cmake_install.cmake")
+if [ "$(grep -cF -- "$manifest_write" <<<"$install_script")" != 1 ]; then
+  echo "FAIL $build/cmake_install.cmake has no single «$manifest_write» to redirect"
+  exit 1
+fi
+printf '%s\n' "${install_script/"$manifest_write"/"file(WRITE \"$work/\${CMAKE_INSTALL_MANIFEST}\""}" \
+  >"$work/cmake_install.cmake"
+cat >"$work/stage.cmake" <<EOF
+# As cpack installs a project for a Debian package: under its DESTDIR, in the packaging prefix,
+# stripped.
+set(CMAKE_INSTALL_PREFIX "\${CPACK_PACKAGING_INSTALL_PREFIX}")
+if(CPACK_STRIP_FILES)
+  set(CMAKE_INSTALL_DO_STRIP 1)
+endif()
+include("$work/cmake_install.cmake")
+EOF
+if ! cpack -G DEB --config "$config" -B "$work/out" -D CPACK_INSTALL_CMAKE_PROJECTS= \
+     -D CPACK_INSTALL_SCRIPTS="$work/stage.cmake" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log"
   echo "FAIL cpack could not build the package"
   exit 1
@@ -78,6 +98,7 @@ expected_files="./usr/bin/quaternionen
 ./usr/share/icons/hicolor/48x48/apps/quaternionen.png
 ./usr/share/icons/hicolor/64x64/apps/quaternionen.png
 ./usr/share/icons/hicolor/scalable/apps/quaternionen.svg
+./usr/share/lintian/overrides/quaternionen
 ./usr/share/man/man1/quaternionen-cli.1.gz
 ./usr/share/man/man1/quaternionen.1.gz
 ./usr/share/metainfo/$id.metainfo.xml"
