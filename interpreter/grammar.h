@@ -1,5 +1,6 @@
 // Inside the interpreter: the state of one evaluation's grammar and what its parts share. Nothing
-// outside interpreter/ includes this header; the interpreter's own tests may.
+// outside interpreter/ includes this header; the interpreter's own tests may, and so does the
+// peer benchmark, whose floor reads numbers with the grammar's own number token.
 #pragma once
 
 #include <cstdint>

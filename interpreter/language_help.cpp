@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <type_traits>
 #include <vector>
+
+#include "interpreter/builtins.h"
 
 namespace quaternionen {
 
@@ -15,6 +18,17 @@ constexpr HelpGroup kTrigonometric = HelpGroup::Trigonometric;
 constexpr HelpGroup kStatistical = HelpGroup::Statistical;
 constexpr HelpGroup kSpecial = HelpGroup::Special;
 constexpr HelpGroup kConstants = HelpGroup::ConstantsAndVariables;
+
+static_assert(std::is_same_v<FunctionCode, std::int32_t>, "EntryOfBuiltin takes a FunctionCode");
+
+// Whether the name is one of kBuiltinNames as a whole.
+constexpr bool IsBuiltinName(std::string_view name)
+{
+    const FunctionCode code = PositionOfName(name);
+    if (!BeginsName(code)) return false;
+    const std::size_t end = static_cast<std::size_t>(code) - 1 + name.size();
+    return end == kBuiltinNames.size() || kBuiltinNames[end] == ' ';
+}
 
 // What the code of a domain error means, where that is all there is to say.
 constexpr CodeMeaning DomainErrorWhen(std::string_view meaning)
@@ -564,6 +578,11 @@ const LanguageEntry* FindLanguageEntry(std::string_view name)
     for (const LanguageEntry& entry : kEntries)
         if (entry.name == name) return &entry;
     return nullptr;
+}
+
+bool IsBuiltin(const LanguageEntry& entry)
+{
+    return IsBuiltinName(entry.name);
 }
 
 const LanguageEntry* EntryOfBuiltin(FunctionCode code)

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "core/cancel.h"
-#include "interpreter/builtins.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/session.h"
 
@@ -62,25 +61,15 @@ std::span<const LanguageEntry> LanguageEntries();
 // The general rules that hold for every entry: the error codes, the cap at 10^10, capitals.
 std::string_view LanguageHelpIntroduction();
 
-// Whether the name is one of kBuiltinNames as a whole.
-constexpr bool IsBuiltinName(std::string_view name)
-{
-    const FunctionCode code = PositionOfName(name);
-    if (!BeginsName(code)) return false;
-    const std::size_t end = static_cast<std::size_t>(code) - 1 + name.size();
-    return end == kBuiltinNames.size() || kBuiltinNames[end] == ' ';
-}
-
-inline bool IsBuiltin(const LanguageEntry& entry)
-{
-    return IsBuiltinName(entry.name);
-}
+// Whether the entry is one of the built-in functions, whose names the interpreter looks up.
+bool IsBuiltin(const LanguageEntry& entry);
 
 // The entry of exactly this name, or nullptr.
 const LanguageEntry* FindLanguageEntry(std::string_view name);
 
-// The entry of the built-in with this code (a position at which a name begins), or nullptr.
-const LanguageEntry* EntryOfBuiltin(FunctionCode code);
+// The entry of the built-in with this function code (the position in the built-in name list at
+// which its name begins), or nullptr.
+const LanguageEntry* EntryOfBuiltin(std::int32_t code);
 
 // The entry for what stands at the cursor of a field's text (Windows-1252, as typed; cursor 0 to
 // text.size(), between characters): the name under or just before the cursor as the interpreter

@@ -12,7 +12,6 @@
 
 #include "cli_runner.h"
 #include "core/encoding.h"
-#include "interpreter/builtins.h"
 #include "interpreter/language_help.h"
 #include "test_support.h"
 
@@ -22,11 +21,14 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
+// The 69 built-ins of the language's table, which the interpreter's tests hold against its name
+// list.
 std::vector<std::string> NamesOfBuiltins()
 {
     std::vector<std::string> names;
-    std::istringstream words{std::string(kBuiltinNames)};
-    for (std::string name; words >> name;) names.push_back(name);
+    for (const LanguageEntry& entry : LanguageEntries())
+        if (IsBuiltin(entry)) names.emplace_back(entry.name);
+    EXPECT_EQ(names.size(), 69u);
     return names;
 }
 

@@ -52,8 +52,8 @@ const LookupCase kLookups[] = {
     {"SingleLetter", "S(3)", 1, kSqr, true, 3, kEvalOk},
     {"LastName", "ARCCSC(2)", 1, kArccsc, true, 8, kEvalOk},
     // Found, but inside ABS: the position selects nothing, and the caller reports it.
-    {"InsideAnEntry", "B(1)", 1, 18, false, 3, kEvalOk},
-    {"InsideSqrt", "T(1)", 1, 8, false, 3, kEvalOk},
+    {"InsideAnEntry", "B(1)", 1, PositionOfName("ABS") + 1, false, 3, kEvalOk},
+    {"InsideSqrt", "T(1)", 1, PositionOfName("SQRT") + 3, false, 3, kEvalOk},
     {"NotFound", "SINX(1)", 1, kNoFunction, false, 6, kEvalSyntax},
     {"OperatorsBelongToTheName", "A+SIN(1)", 1, kNoFunction, false, 7, kEvalSyntax},
     // Without a bracket the name runs to the end, and parsing goes on beyond it.

@@ -88,13 +88,14 @@ TEST(LanguageTable, GroupsComeInTheirOrderAndHaveTitles)
 }
 
 // Each example evaluated in a fresh session, as the command line shows it, against the value of the
-// function it describes. The values are the doubles nearest to the exact ones (worked out
-// separately to 20 digits: sin 1, Si(1), J0(1), ...); where the method itself is approximate, the
-// tolerance is its documented accuracy. The decimal factors of LG and LD and the divisor of GAUSS
-// are part of the exact value.
+// function it describes. The values are the doubles nearest to the exact ones, as
+// reference/make_language_help_values.py prints them from mpmath (sin 1, Si(1), J0(1), ...); where
+// the method itself is approximate, the tolerance is the accuracy its routine states (see the
+// tables' comments below). The decimal factors of LG and LD and the divisor of GAUSS are part of
+// the exact value.
 struct ExampleCase {
-    const char* label;
-    const char* name;
+    const char* name;   // of the case
+    const char* entry;  // the entry's name
     double value;
     double tolerance;
     std::uint8_t code = kEvalOk;
@@ -102,19 +103,15 @@ struct ExampleCase {
 
 std::ostream& operator<<(std::ostream& out, const ExampleCase& c)
 {
-    return out << c.label;
+    return out << c.name;
 }
-
-struct LabelField {
-    std::string operator()(const testing::TestParamInfo<ExampleCase>& info) const { return info.param.label; }
-};
 
 class LanguageExample : public ::testing::TestWithParam<ExampleCase> {};
 
 TEST_P(LanguageExample, GivesTheValueOfWhatItDescribes)
 {
     const ExampleCase& c = GetParam();
-    const LanguageEntry* entry = FindLanguageEntry(c.name);
+    const LanguageEntry* entry = FindLanguageEntry(c.entry);
     ASSERT_NE(entry, nullptr);
     const Evaluation result = EvaluateExample(*entry, Session{});
     EXPECT_EQ(result.code, c.code) << entry->example;
@@ -146,7 +143,7 @@ const ExampleCase kOperatorExamples[] = {
     {"Bars", "| |", 3, 0},
     {"Sign", "-a", -4, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Operators, LanguageExample, ::testing::ValuesIn(kOperatorExamples), LabelField());
+INSTANTIATE_TEST_SUITE_P(Operators, LanguageExample, ::testing::ValuesIn(kOperatorExamples), NameField());
 
 const ExampleCase kElementaryExamples[] = {
     {"SQR", "SQR", 9, 0},
@@ -171,7 +168,7 @@ const ExampleCase kElementaryExamples[] = {
     {"VORZEICHEN", "VORZEICHEN", 1, 0},
     {"HEAVISIDE", "HEAVISIDE", 0.5, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Elementary, LanguageExample, ::testing::ValuesIn(kElementaryExamples), LabelField());
+INSTANTIATE_TEST_SUITE_P(Elementary, LanguageExample, ::testing::ValuesIn(kElementaryExamples), NameField());
 
 // TANW rounds its angle to a double first: 60° is π/3 within half a unit in the last place
 // (1.1e-16), and the tangent's slope 4 there makes that up to 4.4e-16, plus the final rounding.
@@ -201,7 +198,7 @@ const ExampleCase kTrigonometricExamples[] = {
     {"ARCOSH", "ARCOSH", 1.3169578969248168, 0},
     {"ARTANH", "ARTANH", 0.5493061443340549, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Trigonometric, LanguageExample, ::testing::ValuesIn(kTrigonometricExamples), LabelField());
+INSTANTIATE_TEST_SUITE_P(Trigonometric, LanguageExample, ::testing::ValuesIn(kTrigonometricExamples), NameField());
 
 // GSUMME is within 3e-5 of the normal distribution function Φ(1); the first draw of MCARLO(6) from
 // the start state: the state becomes 1, and ⌊1·6/2^32⌋ = 0. The user functions are empty.
@@ -216,7 +213,7 @@ const ExampleCase kStatisticalExamples[] = {
     {"F4", "F4", 0, 0, kEvalSyntax},
     {"F5", "F5", 0, 0, kEvalSyntax},
 };
-INSTANTIATE_TEST_SUITE_P(Statistical, LanguageExample, ::testing::ValuesIn(kStatisticalExamples), LabelField());
+INSTANTIATE_TEST_SUITE_P(Statistical, LanguageExample, ::testing::ValuesIn(kStatisticalExamples), NameField());
 
 // Tolerances are the routines' accuracy: Γ 3e-7 relative (24 and, for B(2, 3) = 1/12, three
 // values of Γ), ln Γ 2.1e-10 above 10, the series of Si, Ci and Ei stop at terms below 1e-4 (Ci's
@@ -238,7 +235,7 @@ const ExampleCase kSpecialExamples[] = {
     {"DN", "DN", 1, 0},
     {"EULERPHI", "EULERPHI", 4, 0},  // 1, 5, 7, 11
 };
-INSTANTIATE_TEST_SUITE_P(Special, LanguageExample, ::testing::ValuesIn(kSpecialExamples), LabelField());
+INSTANTIATE_TEST_SUITE_P(Special, LanguageExample, ::testing::ValuesIn(kSpecialExamples), NameField());
 
 const ExampleCase kConstantExamples[] = {
     {"PI", "PI", 3.141592653589793, 0},
@@ -254,7 +251,7 @@ const ExampleCase kConstantExamples[] = {
     {"K4", "K4", 0, 0},
     {"K5", "K5", 0, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Constants, LanguageExample, ::testing::ValuesIn(kConstantExamples), LabelField());
+INSTANTIATE_TEST_SUITE_P(Constants, LanguageExample, ::testing::ValuesIn(kConstantExamples), NameField());
 
 // Every entry has its example case above, so that a new entry cannot come without one.
 TEST(LanguageTable, EveryExampleIsChecked)
@@ -264,7 +261,7 @@ TEST(LanguageTable, EveryExampleIsChecked)
          {std::span<const ExampleCase>(kOperatorExamples), std::span<const ExampleCase>(kElementaryExamples),
           std::span<const ExampleCase>(kTrigonometricExamples), std::span<const ExampleCase>(kStatisticalExamples),
           std::span<const ExampleCase>(kSpecialExamples), std::span<const ExampleCase>(kConstantExamples)})
-        for (const ExampleCase& c : cases) checked.insert(c.name);
+        for (const ExampleCase& c : cases) checked.insert(c.entry);
     for (const LanguageEntry& entry : LanguageEntries()) EXPECT_EQ(checked.count(entry.name), 1u) << entry.name;
     EXPECT_EQ(checked.size(), LanguageEntries().size());
 }
