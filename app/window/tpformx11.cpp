@@ -94,13 +94,19 @@ void ReportFault(QWidget* window, FaultKind kind)
     QMessageBox::critical(window, QString::fromLatin1(kApplicationTitle), FromEngineText(FaultMessage(kind)));
 }
 
-// What a screen reader hears when a run has ended.
-QString RunAnnouncement(const CalculationResult& result)
+// What a screen reader hears when a run has ended. `earlierRows` are the rows of an earlier run
+// that the list still shows.
+QString RunAnnouncement(const CalculationResult& result, int earlierRows)
 {
     if (result.cancelled) return QStringLiteral("Berechnung abgebrochen; die Liste ist unverändert.");
-    if (result.fault && !result.listReplaced)
-        return QStringLiteral("Berechnung abgebrochen: ") + FromEngineText(FaultMessage(*result.fault)) +
-               QStringLiteral(" Die Liste ist unverändert.");
+    // A field's reading faulted: the list keeps an earlier run's rows and ends with the row that
+    // says so, in place of the row of an earlier fault.
+    if (result.fault && !result.listReplaced) {
+        const QString marker = FromEngineText(FaultMarkerText(result));
+        if (earlierRows == 0) return marker + QStringLiteral(" Die Liste zeigt nur diese Zeile.");
+        return marker + QStringLiteral(" Die Liste endet mit dieser Zeile, unter den %1 Zeilen einer früheren Berechnung.")
+                            .arg(earlierRows);
+    }
     QString text = QStringLiteral("Berechnung fertig: %1 Zeilen.").arg(result.rows.size());
     if (result.fault) text += QStringLiteral(" Abgebrochen: ") + FromEngineText(FaultMessage(*result.fault));
     return text;
@@ -240,7 +246,7 @@ void Tpformx11::TakeRunResult()
         if (const QString fieldErrors = DescribeFieldErrorsOfRun(job->typed, result); !fieldErrors.isEmpty())
             noteLine_->Say(fieldErrors);
     }
-    ui->LB1->Announce(RunAnnouncement(result));
+    ui->LB1->Announce(RunAnnouncement(result, ui->LB1->RowsShown()));
     previewer_->Resume();
     if (!result.cancelled && result.fault) ReportFault(this, *result.fault);
     emit RunFinished();
