@@ -112,6 +112,15 @@ QString RunAnnouncement(const CalculationResult& result, int earlierRows)
     return text;
 }
 
+// The note line's words on a run: a cancel, or the fields that counted as 0; nothing otherwise.
+std::optional<RunNote> RunNoteOf(const std::array<QString, 8>& typed, const CalculationResult& result)
+{
+    if (result.cancelled) return DescribeCancelledRun();
+    RunNote fieldErrors = DescribeFieldErrorsOfRun(typed, result);
+    if (fieldErrors.text.isEmpty()) return std::nullopt;
+    return fieldErrors;
+}
+
 bool IsEnterKey(const QKeyEvent& event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -231,9 +240,7 @@ void Tpformx11::TakeRunResult()
     }
 
     const CalculationResult& result = job->result;
-    if (result.cancelled) {
-        noteLine_->Say(QStringLiteral("Berechnung abgebrochen."));
-    } else {
+    if (!result.cancelled) {
         if (result.listReplaced) {
             ui->LB1->ShowRows(result.rows);
             shownTexts_ = job->texts;
@@ -243,9 +250,8 @@ void Tpformx11::TakeRunResult()
         // A list cut short ends with a row that says where and why, under the previous run's rows
         // when a field's reading faulted.
         if (result.fault) ui->LB1->ShowFaultMarker(FromEngineText(FaultMarkerText(result)));
-        if (const QString fieldErrors = DescribeFieldErrorsOfRun(job->typed, result); !fieldErrors.isEmpty())
-            noteLine_->Say(fieldErrors);
     }
+    noteLine_->RunEnded(RunNoteOf(job->typed, result));
     ui->LB1->Announce(RunAnnouncement(result, ui->LB1->RowsShown()));
     previewer_->Resume();
     if (!result.cancelled && result.fault) ReportFault(this, *result.fault);
