@@ -63,7 +63,7 @@ std::string FaultMessageUtf8(FaultKind kind);
 const char* CodeInWords(EvalErrorCode code);
 
 // Where an evaluation of the UTF-8 text found its error, in the command line's words: "at
-// character 3", "at the end", or that the text is nested too deeply.
+// character 3", "at the end", or "(nested too deeply)", where no one place is to blame.
 std::string ErrorPlace(std::string_view utf8, const Evaluation& evaluation);
 
 // An argument before "--" that begins with "-" and a letter, is no option of the mode and does

@@ -23,7 +23,7 @@ const char* CodeInWords(EvalErrorCode code)
 
 std::string ErrorPlace(std::string_view utf8, const Evaluation& evaluation)
 {
-    if (evaluation.nestedTooDeeply) return "nested too deeply";
+    if (evaluation.nestedTooDeeply) return "(nested too deeply)";
     const std::int32_t position = TypedCharacterPosition(utf8, evaluation.position);
     const std::int32_t characters = TypedCharacterPosition(utf8, std::numeric_limits<std::int32_t>::max()) - 1;
     if (position > characters) return "at the end";

@@ -38,7 +38,7 @@ constexpr char kHelp[] =
     "Exit status:\n"
     "  0  the window was closed (or drawn once with --quit-after-first-paint)\n"
     "  1  no display, or standard output could not be written\n"
-    "  2  usage error: an unknown option\n";
+    "  2  usage error: an unknown option, also without a display\n";
 
 // Qt reads "--platform" as "-platform", and so on for each of its options.
 std::string_view QtOptionName(const char* argument)
@@ -76,6 +76,32 @@ bool PlatformNeedsDisplayServer(std::string_view platforms)
         platforms.remove_prefix(std::min(platforms.size(), entry.size() + 1));
     }
     return true;
+}
+
+// Qt's own command-line options, which QGuiApplication, QApplication and the X11 plugin take out
+// of the arguments: those with a value, as "-style NAME" or "-style=NAME", and the switches. Qt
+// also reads each with two dashes.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowtitle",
+    "-qwindowicon", "-geometry", "-title", "-icon", "-display", "-name", "-visual", "-session", "-style",
+    "-stylesheet", "-qmljsdebugger",
+};
+constexpr std::string_view kQtSwitches[] = {"-reverse", "-widgetcount", "-testability", "-sync", "-nograb", "-dograb"};
+
+enum class QtOption { None, Switch, WithValue, WithValueAttached };
+
+QtOption QtOptionTakes(const char* argument)
+{
+    if (argument[0] != '-') return QtOption::None;
+    const std::string_view name = QtOptionName(argument);
+    const std::string_view beforeEquals = name.substr(0, name.find('='));
+    for (const std::string_view option : kQtOptionsWithValue) {
+        if (name == option) return QtOption::WithValue;
+        if (beforeEquals == option) return QtOption::WithValueAttached;
+    }
+    for (const std::string_view option : kQtSwitches)
+        if (name == option) return QtOption::Switch;
+    return QtOption::None;
 }
 
 int FinishOutput()
@@ -143,16 +169,22 @@ bool CheckDisplay(int argc, char* argv[])
     return false;
 }
 
-std::optional<WindowOptions> ReadWindowOptions(const QStringList& arguments)
+std::optional<WindowOptions> ReadWindowOptions(int argc, char* argv[])
 {
     WindowOptions options;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String(kQuitAfterFirstPaint)) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == kQuitAfterFirstPaint) {
             options.quitAfterFirstPaint = true;
             continue;
         }
-        std::fprintf(stderr, "quaternionen: unknown argument '%s'\n%s", arguments[i].toLocal8Bit().constData(),
-                     kSynopsis);
+        switch (QtOptionTakes(argv[i])) {
+        case QtOption::WithValue: ++i; continue;
+        case QtOption::WithValueAttached:
+        case QtOption::Switch: continue;
+        case QtOption::None: break;
+        }
+        std::fprintf(stderr, "quaternionen: unknown argument '%s'\n%s", argv[i], kSynopsis);
         return std::nullopt;
     }
     return options;

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-#include <QStringList>
-
 class QWidget;
 
 namespace quaternionen {
@@ -32,9 +30,10 @@ struct WindowOptions {
     bool quitAfterFirstPaint = false;
 };
 
-// Reads what remains after QApplication took Qt's own options out; an unknown argument is a
-// usage error, reported on standard error, and gives no options.
-std::optional<WindowOptions> ReadWindowOptions(const QStringList& arguments);
+// Reads the program's own options among Qt's, before Qt is started, so that an unknown argument
+// is a usage error with or without a display; it is reported on standard error and gives no
+// options. Qt's own options (-platform NAME, -style=NAME, -reverse, …) are left to Qt.
+std::optional<WindowOptions> ReadWindowOptions(int argc, char* argv[]);
 
 // Ends the event loop with status 0 once `window` has been painted for the first time.
 void QuitAfterFirstPaint(QWidget& window);

@@ -13,6 +13,7 @@ namespace quaternionen {
 namespace {
 
 const QString kCountsAsZero = QStringLiteral("Das Feld zählt als 0.");
+const QString kLineCountsAsZero = QStringLiteral(" – zählt als 0");
 
 // One name per error code that an evaluation can give.
 QString ErrorKind(EvalErrorCode code)
@@ -23,6 +24,12 @@ QString ErrorKind(EvalErrorCode code)
     case kEvalTooLarge: return QStringLiteral("Wert zu groß oder nicht berechenbar");
     default: return QStringLiteral("Fehler %1").arg(code);
     }
+}
+
+// The error kinds where the note line has little room: the summary of a run names the field too.
+QString ShortErrorKind(EvalErrorCode code)
+{
+    return code == kEvalTooLarge ? QStringLiteral("zu groß/nicht berechenbar") : ErrorKind(code);
 }
 
 bool IsNameCharacter(char32_t c)
@@ -40,23 +47,48 @@ QString TextAt(const std::u32string& characters, std::size_t index)
     return QString::fromStdU32String(characters.substr(index, end - index));
 }
 
-// "bei Zeichen 3 (»*«)", "am Ende des Textes", or nothing when the evaluation names no position;
-// without the excerpt "bei Zeichen 3". The engine's position counts π as the two characters of PI;
-// here it counts characters as typed.
-QString WhereText(const QString& typed, std::int32_t enginePosition, bool withExcerpt = true)
+enum class Where {
+    WithExcerpt,  // " bei Zeichen 3 (»*«)", " am Ende des Textes"
+    Plain,        // " bei Zeichen 3", " am Ende des Textes"
+    Short,        // " bei Zeichen 3", " am Ende"
+};
+
+// Where the error lies, or nothing when the evaluation names no position. The engine's position
+// counts π as the two characters of PI; here it counts characters as typed.
+QString WhereText(const QString& typed, std::int32_t enginePosition, Where how = Where::WithExcerpt)
 {
     if (enginePosition <= 0) return {};
     const std::int32_t position = TypedCharacterPosition(typed.toStdString(), enginePosition);
     const std::u32string characters = typed.toStdU32String();
-    if (std::size_t(position) > characters.size()) return QStringLiteral(" am Ende des Textes");
+    if (std::size_t(position) > characters.size())
+        return how == Where::Short ? QStringLiteral(" am Ende") : QStringLiteral(" am Ende des Textes");
     const QString at = QStringLiteral(" bei Zeichen %1").arg(position);
-    if (!withExcerpt) return at;
+    if (how != Where::WithExcerpt) return at;
     return at + QStringLiteral(" (»%1«)").arg(TextAt(characters, std::size_t(position) - 1));
+}
+
+// The note line's words for an error: the cap always lies at the end, so its place is left out.
+QString ErrorLine(const QString& typed, const Evaluation& evaluation)
+{
+    if (evaluation.nestedTooDeeply)
+        return ErrorKind(evaluation.code) + QStringLiteral(": zu tief verschachtelt") + kLineCountsAsZero;
+    const QString where = evaluation.code == kEvalTooLarge ? QString() : WhereText(typed, evaluation.position);
+    return ErrorKind(evaluation.code) + where + kLineCountsAsZero;
+}
+
+// One field of a run's summary on the note line, where the field's name takes room too.
+QString FieldErrorLine(const QString& name, const QString& typed, const Evaluation& evaluation)
+{
+    const QString what = evaluation.nestedTooDeeply
+                             ? QStringLiteral("zu tief verschachtelt")
+                             : ShortErrorKind(evaluation.code) + WhereText(typed, evaluation.position, Where::Short);
+    return name + QStringLiteral(": ") + what + kLineCountsAsZero;
 }
 
 // Said of a field that reads P or draws random numbers: the run reads it in another session state.
 const QString kSessionCaveat =
     QStringLiteral("die Berechnung kann einen anderen Wert ergeben, da das Feld P liest oder Zufallszahlen zieht.");
+const QString kLineSessionCaveat = QStringLiteral(" – hängt von P/Zufall ab");
 
 QString Capitalised(QString text)
 {
@@ -86,35 +118,52 @@ QString ShortestDecimal(double x)
 
 FieldNote DescribeField(const QString& typed, const FieldReading& reading)
 {
-    if (reading.fault)
-        return {FromEngineText(FaultText(*reading.fault)) + QStringLiteral(": Die Berechnung bricht bei diesem Feld ab."),
-                true};
+    if (reading.fault) {
+        const QString fault = FromEngineText(FaultText(*reading.fault));
+        return {fault + QStringLiteral(": Die Berechnung bricht bei diesem Feld ab."), true,
+                QStringLiteral("Stopp: ") + fault};
+    }
     const Evaluation& evaluation = reading.evaluation;
     if (evaluation.code == kEvalOk) {
-        const QString value = QStringLiteral("Wert: ") + ShortestDecimal(evaluation.value);
-        return {evaluation.readsSession ? value + QStringLiteral(" – ") + kSessionCaveat : value, false};
+        const QString value = ShortestDecimal(evaluation.value);
+        if (!evaluation.readsSession) return {QStringLiteral("Wert: ") + value, false, QStringLiteral("= ") + value};
+        return {QStringLiteral("Wert: ") + value + QStringLiteral(" – ") + kSessionCaveat, false,
+                QStringLiteral("= ") + value + kLineSessionCaveat};
     }
     QString text = evaluation.nestedTooDeeply
-                       ? ErrorKind(evaluation.code) + QStringLiteral(": Der Text ist zu tief verschachtelt (mehr als 1000 "
+                       ? ErrorKind(evaluation.code) + QStringLiteral(": Der Text ist zu tief verschachtelt (mehr als 999 "
                                                                      "Klammern und Aufrufe ineinander). ") + kCountsAsZero
                        : ErrorKind(evaluation.code) + WhereText(typed, evaluation.position) + QStringLiteral(": ") + kCountsAsZero;
     if (evaluation.readsSession) text += QLatin1Char(' ') + Capitalised(kSessionCaveat);
-    return {text, true};
+    return {text, true, ErrorLine(typed, evaluation)};
 }
 
-QString DescribeFieldErrorsOfRun(const std::array<QString, 8>& typed, const CalculationResult& result)
+RunNote DescribeFieldErrorsOfRun(const std::array<QString, 8>& typed, const CalculationResult& result)
 {
     QStringList lines;
+    QStringList names;
+    QString line;
     for (std::size_t n = 0; n < typed.size(); ++n) {
         const FieldResult& field = result.fields[n];
         if (!field.read || field.evaluation.code == kEvalOk) continue;
+        const QString name = FromEngineText(FieldName(n));
         const QString where = field.evaluation.nestedTooDeeply
                                   ? QStringLiteral(": zu tief verschachtelt")
-                                  : WhereText(typed[n], field.evaluation.position, false);
-        lines << FromEngineText(FieldName(n)) + QStringLiteral(": ") + ErrorKind(field.evaluation.code) + where +
-                     QStringLiteral(" – zählt als 0");
+                                  : WhereText(typed[n], field.evaluation.position, Where::Plain);
+        lines << name + QStringLiteral(": ") + ErrorKind(field.evaluation.code) + where + kLineCountsAsZero;
+        names << name;
+        line = FieldErrorLine(name, typed[n], field.evaluation);
     }
-    return lines.join(QLatin1Char('\n'));
+    // Several fields: their names while two fit beside the verdict, their number beyond.
+    if (names.size() == 2) line = names.join(QStringLiteral(", ")) + QStringLiteral(": Fehler – zählen als 0");
+    if (names.size() > 2) line = QStringLiteral("%1 Felder mit Fehlern zählen als 0").arg(names.size());
+    return {line, lines.join(QLatin1Char('\n'))};
+}
+
+RunNote DescribeCancelledRun()
+{
+    const QString cancelled = QStringLiteral("Berechnung abgebrochen.");
+    return {cancelled, cancelled};
 }
 
 QString AccessibleDescriptionOf(const FieldNote& note)
@@ -125,24 +174,26 @@ QString AccessibleDescriptionOf(const FieldNote& note)
 FieldNote DescribeInputField(const QString& typed, const FieldReading& reading)
 {
     const QString noValue = QStringLiteral(": Das Feld hat keinen Wert.");
-    if (reading.fault) return {FromEngineText(FaultText(*reading.fault)) + noValue, true};
+    if (reading.fault) return {FromEngineText(FaultText(*reading.fault)) + noValue, true, {}};
     const Evaluation& evaluation = reading.evaluation;
     if (evaluation.code == kEvalOk) {
         const QString value = QStringLiteral("Wert: ") + ShortestDecimal(evaluation.value);
         return {evaluation.readsSession ? value + QStringLiteral(" (mit P und den Zufallszahlen des Hauptfensters)") : value,
-                false};
+                false, {}};
     }
-    return {ErrorKind(evaluation.code) + WhereText(typed, evaluation.position) + noValue, true};
+    return {ErrorKind(evaluation.code) + WhereText(typed, evaluation.position) + noValue, true, {}};
 }
 
 FieldNote DescribeEmptyField()
 {
-    return {QStringLiteral("Das Feld ist leer und zählt als 0."), false};
+    const QString empty = QStringLiteral("Das Feld ist leer und zählt als 0.");
+    return {empty, false, empty};
 }
 
 FieldNote DescribeSlowField()
 {
-    return {QStringLiteral("rechnet …"), false};
+    const QString slow = QStringLiteral("rechnet …");
+    return {slow, false, slow};
 }
 
 }  // namespace quaternionen

@@ -25,6 +25,9 @@ std::optional<FieldReading> ReadFieldOnTheSide(Session session, const std::strin
 struct FieldNote {
     QString text;
     bool marked = false;  // the field is shown in red
+    // The same in the few words that fit the note line under the memo ("= 2,5"); the line's
+    // tooltip and accessible description give the whole text. Empty where no note line shows it.
+    QString line;
 };
 
 // The note for a field that reads as given. `typed` is the text as it stands in the field, the
@@ -45,10 +48,20 @@ FieldNote DescribeSlowField();
 // decimal comma, and a power of ten for very small and very large values ("1 · 10^-20").
 QString ShortestDecimal(double x);
 
-// What the note line says after a run about the fields that counted as 0 for their error codes, one
-// line each ("Q1 · i: Syntaxfehler bei Zeichen 3 – zählt als 0"); nothing when every field read.
-// `typed` are the fields' texts as the run read them.
-QString DescribeFieldErrorsOfRun(const std::array<QString, 8>& typed, const CalculationResult& result);
+// What the note line says after a run: `line` in the words that fit it, `text` in full.
+struct RunNote {
+    QString line;
+    QString text;
+};
+
+// The note about the fields that counted as 0 for their error codes in a run: in full one line
+// each ("Q1 · i: Syntaxfehler bei Zeichen 3 – zählt als 0"), on the note line that line for one
+// field and a summary for several; nothing when every field read. `typed` are the fields' texts
+// as the run read them.
+RunNote DescribeFieldErrorsOfRun(const std::array<QString, 8>& typed, const CalculationResult& result);
+
+// The note of a run that was cancelled.
+RunNote DescribeCancelledRun();
 
 // A field's accessible description: its note, which begins with "Fehler:" while the field is marked.
 QString AccessibleDescriptionOf(const FieldNote& note);

@@ -20,11 +20,11 @@ int main(int argc, char* argv[])
     if (const auto info = quaternionen::WindowInfoRequest(argc, argv); info != quaternionen::WindowInfo::None) {
         return quaternionen::PrintWindowInfo(info);
     }
+    const auto options = quaternionen::ReadWindowOptions(argc, argv);
+    if (!options) return quaternionen::kWindowExitUsage;
     if (!quaternionen::CheckDisplay(argc, argv)) return quaternionen::kWindowExitFailure;
 
     QApplication application(argc, argv);
-    const auto options = quaternionen::ReadWindowOptions(QApplication::arguments());
-    if (!options) return quaternionen::kWindowExitUsage;
     QApplication::setApplicationName(QStringLiteral("quaternionen"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     quaternionen::SetDesktopIdentity();

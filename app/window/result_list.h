@@ -46,6 +46,8 @@ public:
 
     // The run's row behind an item, or nothing.
     const ResultRow* RowAt(int row) const;
+    // The rows of the run the list shows, without the row of a fault.
+    int RowsShown() const { return int(rows_.size()); }
 
 signals:
     // «Als Q1 übernehmen» (quaternion 1) or «Als Q2 übernehmen» (2) on a result row.

@@ -94,16 +94,31 @@ void ReportFault(QWidget* window, FaultKind kind)
     QMessageBox::critical(window, QString::fromLatin1(kApplicationTitle), FromEngineText(FaultMessage(kind)));
 }
 
-// What a screen reader hears when a run has ended.
-QString RunAnnouncement(const CalculationResult& result)
+// What a screen reader hears when a run has ended. `earlierRows` are the rows of an earlier run
+// that the list still shows.
+QString RunAnnouncement(const CalculationResult& result, int earlierRows)
 {
     if (result.cancelled) return QStringLiteral("Berechnung abgebrochen; die Liste ist unverändert.");
-    if (result.fault && !result.listReplaced)
-        return QStringLiteral("Berechnung abgebrochen: ") + FromEngineText(FaultMessage(*result.fault)) +
-               QStringLiteral(" Die Liste ist unverändert.");
+    // A field's reading faulted: the list keeps an earlier run's rows and ends with the row that
+    // says so, in place of the row of an earlier fault.
+    if (result.fault && !result.listReplaced) {
+        const QString marker = FromEngineText(FaultMarkerText(result));
+        if (earlierRows == 0) return marker + QStringLiteral(" Die Liste zeigt nur diese Zeile.");
+        return marker + QStringLiteral(" Die Liste endet mit dieser Zeile, unter den %1 Zeilen einer früheren Berechnung.")
+                            .arg(earlierRows);
+    }
     QString text = QStringLiteral("Berechnung fertig: %1 Zeilen.").arg(result.rows.size());
     if (result.fault) text += QStringLiteral(" Abgebrochen: ") + FromEngineText(FaultMessage(*result.fault));
     return text;
+}
+
+// The note line's words on a run: a cancel, or the fields that counted as 0; nothing otherwise.
+std::optional<RunNote> RunNoteOf(const std::array<QString, 8>& typed, const CalculationResult& result)
+{
+    if (result.cancelled) return DescribeCancelledRun();
+    RunNote fieldErrors = DescribeFieldErrorsOfRun(typed, result);
+    if (fieldErrors.text.isEmpty()) return std::nullopt;
+    return fieldErrors;
 }
 
 bool IsEnterKey(const QKeyEvent& event)
@@ -226,9 +241,7 @@ void Tpformx11::TakeRunResult()
     }
 
     const CalculationResult& result = job->result;
-    if (result.cancelled) {
-        noteLine_->Say(QStringLiteral("Berechnung abgebrochen."));
-    } else {
+    if (!result.cancelled) {
         if (result.listReplaced) {
             ui->LB1->ShowRows(result.rows);
             shownTexts_ = job->texts;
@@ -238,10 +251,9 @@ void Tpformx11::TakeRunResult()
         // A list cut short ends with a row that says where and why, under the previous run's rows
         // when a field's reading faulted.
         if (result.fault) ui->LB1->ShowFaultMarker(FromEngineText(FaultMarkerText(result)));
-        if (const QString fieldErrors = DescribeFieldErrorsOfRun(job->typed, result); !fieldErrors.isEmpty())
-            noteLine_->Say(fieldErrors);
     }
-    ui->LB1->Announce(RunAnnouncement(result));
+    noteLine_->RunEnded(RunNoteOf(job->typed, result));
+    ui->LB1->Announce(RunAnnouncement(result, ui->LB1->RowsShown()));
     previewer_->Resume();
     if (!result.cancelled && result.fault) ReportFault(this, *result.fault);
     emit RunFinished();

@@ -146,6 +146,24 @@ TEST(CliCalculation, FieldErrorsAreReportedAndStrictMakesThemFail)
     const CliOutput fault = RunCli({"--strict", "1000", "2*", "0", "1", "0", "0", "0", "0"});
     EXPECT_EQ(fault.status, 3);
     EXPECT_EQ(fault.err, "field 2 (\"2*\"): syntax error at the end; counts as 0\nGleitkomma\u00fcberlauf.\n");
+    // A write error's status wins over the field errors' too.
+    const CliOutput unwritten = RunCliWithBrokenStdout({"--strict", "2*"}, BrokenStdout::DevFull);
+    EXPECT_EQ(unwritten.status, 1);
+    EXPECT_NE(unwritten.err.find("field 1 (\"2*\"): syntax error at the end; counts as 0\n"), std::string::npos)
+        << unwritten.err;
+    EXPECT_NE(unwritten.err.find("cannot write standard output"), std::string::npos) << unwritten.err;
+}
+
+TEST(CliCalculation, FieldNestedTooDeeplyIsReportedWithoutAPlace)
+{
+    // The whole text is the first of the 1000 levels the language allows: 1000 brackets are one
+    // too many.
+    const std::string nested = std::string(1000, '(') + "1" + std::string(1000, ')');
+    const CliOutput run = RunCli({nested});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "field 1 (\"" + nested + "\"): syntax error (nested too deeply); counts as 0\n");
+    const std::string deepest = std::string(999, '(') + "1" + std::string(999, ')');
+    EXPECT_EQ(RunCli({deepest}).err, "");
 }
 
 TEST(CliCalculation, TypingConveniencesOfUtf8)

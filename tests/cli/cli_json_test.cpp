@@ -133,6 +133,12 @@ const RunCase kRunCases[] = {
     {"FaultWhileAFieldIsRead", {"1" + std::string(309, '0')}, "Gleitkommaüberlauf.", "overflow", "Q1 Realteil"},
     {"FaultInASection", {"1000", "0", "0", "1", "0", "0", "0", "0"}, "Gleitkommaüberlauf.", "overflow",
      "Potenz e^Q (Quaternion Q1)"},
+    // 2^63 is beyond a signed 64-bit integer, which MCARLO truncates its argument to.
+    {"InvalidOperationWhileAFieldIsRead", {"0", "0", "0", "0", "0", "MCARLO(9223372036854775808)"},
+     "Ungültige Gleitkommaoperation.", "invalid", "Q2 · i"},
+    // 0,3 rounds to the divisor 0 although it is not 0.
+    {"IntegerDivisionByZeroWhileAFieldIsRead", {"1", "-2", "-1", "4", "3", "1", "5%0,3"}, "Division durch Null.",
+     "integer-division-by-zero", "Q2 · j"},
     {"FieldWithASyntaxError", {"0", "0", "1E19", "0"}, nullptr, nullptr, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, CliJsonRun, testing::ValuesIn(kRunCases), NameField());

@@ -1,5 +1,5 @@
 // The session the language keeps between evaluations, the outcome each evaluation returns (value,
-// code, position of the first error, whether it read the session) and the cancel token.
+// code, position of the reported (last) error, whether it read the session) and the cancel token.
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>

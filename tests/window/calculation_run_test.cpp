@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
-#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -185,19 +184,34 @@ private slots:
         QVERIFY(heard);
     }
 
+    // A fault while a field is read leaves the list with the row that says so and nothing else
+    // when no run came before.
     void faultIsAnnouncedWithItsMessage()
     {
         SetFields(*form, {"1", "-2", "-1", "4", "3", "1", "-1", "5%0,3"});
-        QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, [&] {
-            if (auto* box = form->findChild<QMessageBox*>(); box != nullptr && box->isVisible())
-                box->button(QMessageBox::Ok)->click();
-        });
-        closer.start();
-        QVERIFY(ClickAndWait(*form));
+        QVERIFY(ClickAndCloseMessage(*form).shown);
+        QCOMPARE(ListOf(*form)->count(), 1);
         QCOMPARE(ListOf(*form)->accessibleDescription(),
-                 QStringLiteral("Berechnung abgebrochen: Division durch Null. Die Liste ist unverändert."));
+                 QStringLiteral("Berechnung abgebrochen bei Feld Q2 · k: Division durch Null. Die Liste zeigt nur diese "
+                                "Zeile."));
+    }
+
+    // The row of a second such fault takes the place of the first one's, under a whole run's rows.
+    void faultAfterAFaultIsAnnouncedUnderTheEarlierRows()
+    {
+        QVERIFY(ClickAndWait(*form));
+        Field(*form, "eq8")->setText(QStringLiteral("5%0,3"));
+        QVERIFY(ClickAndCloseMessage(*form).shown);
+        Field(*form, "eq8")->setText(QStringLiteral("1"));
+        Field(*form, "eq7")->setText(QStringLiteral("5%0,3"));
+        QVERIFY(ClickAndCloseMessage(*form).shown);
+        QCOMPARE(ListOf(*form)->count(), 40);
+        QCOMPARE(ListOf(*form)->item(39)->text(),
+                 QStringLiteral("Berechnung abgebrochen bei Feld Q2 · j: Division durch Null."));
+        // The notice that the list is out of date follows.
+        QVERIFY(ListOf(*form)->accessibleDescription().startsWith(
+            QStringLiteral("Berechnung abgebrochen bei Feld Q2 · j: Division durch Null. Die Liste endet mit dieser "
+                           "Zeile, unter den 39 Zeilen einer früheren Berechnung. ")));
     }
 
     // Previews stopped by a run read their fields once it has ended.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window program as a shell starts it: help and version without a display, the exit status
-# without one, an unknown argument, and a start that ends after the first paint.
+# without one, an unknown argument with and without one, and a start that ends after the first
+# paint.
 # Usage: command_line_test.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
@@ -57,6 +58,11 @@ check quit-after-first-paint-scaled 0 "" ".*" -- \
   env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$program" --quit-after-first-paint
 check unknown-argument 2 "" ".*quaternionen: unknown argument '--bogus'$nl$usage.*" -- \
   "$program" -platform offscreen --bogus
+# An unknown argument is a usage error before the display is looked for; Qt's own options are not.
+check unknown-argument-without-display 2 "" "quaternionen: unknown argument '-v'$nl$usage.*" -- "$program" -v
+check unknown-argument-after-qt-options 2 "" "quaternionen: unknown argument 'extra'$nl$usage.*" -- \
+  "$program" -style fusion --reverse -stylesheet=none.qss extra
+check qt-options-without-display 1 "" "$no_display" -- "$program" -style fusion --reverse -qwindowtitle Titel
 
 echo "$passed passed, $failures failed"
 [ "$failures" = 0 ]

@@ -89,6 +89,14 @@ private slots:
             << "2+" << exactly("Syntaxfehler am Ende des Textes" + kCountsAsZero) << true;
         QTest::newRow("integer division fault")
             << "5%0,3" << exactly("Division durch Null: Die Berechnung bricht bei diesem Feld ab.") << true;
+        // The whole text is the first of the 1000 levels: 1000 brackets are one too many.
+        QTest::newRow("nested too deeply")
+            << QString(1000, QLatin1Char('(')) + "1" + QString(1000, QLatin1Char(')'))
+            << exactly("Syntaxfehler: Der Text ist zu tief verschachtelt (mehr als 999 Klammern und Aufrufe ineinander). "
+                       "Das Feld zählt als 0.")
+            << true;
+        QTest::newRow("nested as deeply as allowed")
+            << QString(999, QLatin1Char('(')) + "1" + QString(999, QLatin1Char(')')) << exactly("Wert: 1") << false;
 
         QTest::newRow("syntax error at its character")
             << "2+*3" << exactly("Syntaxfehler bei Zeichen 3 (»*«)" + kCountsAsZero) << true;
@@ -135,30 +143,42 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("note");
         QTest::addColumn<bool>("marked");
-        QTest::newRow("value") << "2,5" << 0 << 0 << false << 2.5 << "Wert: 2,5" << false;
+        QTest::addColumn<QString>("line");  // the note line's words
+        QTest::newRow("value") << "2,5" << 0 << 0 << false << 2.5 << "Wert: 2,5" << false << "= 2,5";
         QTest::newRow("value as a power of ten")
-            << "1E5" << 0 << 0 << false << 6.123233995736766e-17 << "Wert: 6,123233995736766 · 10^-17" << false;
+            << "1E5" << 0 << 0 << false << 6.123233995736766e-17 << "Wert: 6,123233995736766 · 10^-17" << false
+            << "= 6,123233995736766 · 10^-17";
         QTest::newRow("value of a session")
             << "P" << 0 << 0 << true << 7.0
             << "Wert: 7 – die Berechnung kann einen anderen Wert ergeben, da das Feld P liest oder Zufallszahlen zieht."
-            << false;
+            << false << "= 7 – hängt von P/Zufall ab";
         QTest::newRow("syntax error at an operator")
-            << "2+*3" << 1 << 3 << false << 0.0 << "Syntaxfehler bei Zeichen 3 (»*«): Das Feld zählt als 0." << true;
+            << "2+*3" << 1 << 3 << false << 0.0 << "Syntaxfehler bei Zeichen 3 (»*«): Das Feld zählt als 0." << true
+            << "Syntaxfehler bei Zeichen 3 (»*«) – zählt als 0";
         QTest::newRow("whole name at the position")
-            << "1+bla(2)" << 1 << 3 << false << 0.0 << "Syntaxfehler bei Zeichen 3 (»bla«): Das Feld zählt als 0." << true;
+            << "1+bla(2)" << 1 << 3 << false << 0.0 << "Syntaxfehler bei Zeichen 3 (»bla«): Das Feld zählt als 0." << true
+            << "Syntaxfehler bei Zeichen 3 (»bla«) – zählt als 0";
         QTest::newRow("position beyond the last character")
-            << "SIN" << 1 << 4 << false << 0.0 << "Syntaxfehler am Ende des Textes: Das Feld zählt als 0." << true;
-        QTest::newRow("no position") << "" << 1 << 0 << false << 0.0 << "Syntaxfehler: Das Feld zählt als 0." << true;
+            << "SIN" << 1 << 4 << false << 0.0 << "Syntaxfehler am Ende des Textes: Das Feld zählt als 0." << true
+            << "Syntaxfehler am Ende des Textes – zählt als 0";
+        QTest::newRow("no position") << "" << 1 << 0 << false << 0.0 << "Syntaxfehler: Das Feld zählt als 0." << true
+                                     << "Syntaxfehler – zählt als 0";
         QTest::newRow("arithmetic error")
-            << "1/0" << 2 << 2 << false << 0.0 << "Rechenfehler bei Zeichen 2 (»/«): Das Feld zählt als 0." << true;
+            << "1/0" << 2 << 2 << false << 0.0 << "Rechenfehler bei Zeichen 2 (»/«): Das Feld zählt als 0." << true
+            << "Rechenfehler bei Zeichen 2 (»/«) – zählt als 0";
         QTest::newRow("too large")
             << "20000000000" << 4 << 0 << false << 0.0 << "Wert zu groß oder nicht berechenbar: Das Feld zählt als 0."
-            << true;
+            << true << "Wert zu groß oder nicht berechenbar – zählt als 0";
+        // The cap lies at the end of every text: the line leaves the place out.
+        QTest::newRow("cap")
+            << "20000000000" << 4 << 12 << false << 0.0
+            << "Wert zu groß oder nicht berechenbar am Ende des Textes: Das Feld zählt als 0." << true
+            << "Wert zu groß oder nicht berechenbar – zählt als 0";
         QTest::newRow("error in a session")
             << "LN(P)" << 2 << 1 << true << 0.0
             << "Rechenfehler bei Zeichen 1 (»LN«): Das Feld zählt als 0. Die Berechnung kann einen anderen Wert "
                "ergeben, da das Feld P liest oder Zufallszahlen zieht."
-            << true;
+            << true << "Rechenfehler bei Zeichen 1 (»LN«) – zählt als 0";
     }
 
     void noteOfAReading()
@@ -170,6 +190,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, note);
         QFETCH(bool, marked);
+        QFETCH(QString, line);
         quaternionen::FieldReading reading;
         reading.evaluation.value = value;
         reading.evaluation.code = quaternionen::EvalErrorCode(code);
@@ -178,6 +199,7 @@ private slots:
         const quaternionen::FieldNote described = quaternionen::DescribeField(typed, reading);
         QCOMPARE(described.text, note);
         QCOMPARE(described.marked, marked);
+        QCOMPARE(described.line, line);
     }
 
     void noteOfAFault()
@@ -187,6 +209,7 @@ private slots:
         const quaternionen::FieldNote described = quaternionen::DescribeField(QStringLiteral("EXPP(1)"), reading);
         QCOMPARE(described.text, QStringLiteral("Gleitkommaüberlauf: Die Berechnung bricht bei diesem Feld ab."));
         QVERIFY(described.marked);
+        QCOMPARE(described.line, QStringLiteral("Stopp: Gleitkommaüberlauf"));
     }
 
     void markGoesWhenTheTextIsMended()

@@ -24,6 +24,10 @@ namespace {
 
 using namespace window_test;
 
+// A field whose reading takes about a second: long enough to cancel the run that reads it, short
+// enough to let a run end.
+const QString kShortLongText = QStringLiteral("0.9999999^429496729");
+
 QLabel* NoteLineOf(const Tpformx11& form)
 {
     return form.findChild<QLabel*>(QStringLiteral("noteLine"));
@@ -95,6 +99,8 @@ private slots:
 
     void cleanup() { form.reset(); }
 
+    // The line shows the note in few words; its description and tooltip name the field and give
+    // the whole note.
     void noteLineShowsTheFocusedFieldsNote()
     {
         QLabel* noteLine = NoteLineOf(*form);
@@ -102,11 +108,82 @@ private slots:
         QLineEdit* field = Field(*form, "eq2");
         field->setFocus();
         field->setText(QStringLiteral("2*"));
-        QTRY_COMPARE(noteLine->text(), QStringLiteral("Q1 · i: Syntaxfehler am Ende des Textes: Das Feld zählt als 0."));
+        QTRY_COMPARE(noteLine->text(), QStringLiteral("Syntaxfehler am Ende des Textes – zählt als 0"));
         QCOMPARE(noteLine->textFormat(), Qt::PlainText);
-        QCOMPARE(noteLine->accessibleDescription(), noteLine->text());
+        QCOMPARE(noteLine->accessibleDescription(),
+                 QStringLiteral("Q1 · i: Syntaxfehler am Ende des Textes: Das Feld zählt als 0."));
+        QCOMPARE(noteLine->toolTip(), noteLine->accessibleDescription());
         Field(*form, "eq5")->setFocus();
-        QTRY_COMPARE(noteLine->text(), QStringLiteral("Q2 Realteil: Wert: 3"));
+        QTRY_COMPARE(noteLine->text(), QStringLiteral("= 3"));
+        QCOMPARE(noteLine->accessibleDescription(), QStringLiteral("Q2 Realteil: Wert: 3"));
+        // Another control than a field: no field's note.
+        ListOf(*form)->setFocus();
+        QCOMPARE(noteLine->text(), QString());
+    }
+
+    // Each typical note fits the line at the window's font, and its description holds the whole
+    // text.
+    void noteLineTextFitsTheLine_data()
+    {
+        QTest::addColumn<QString>("text");    // of the field Q1 · i, the others as at the start
+        QTest::addColumn<QString>("action");  // "read" with the focus in the field, "run" or "cancel"
+        QTest::addColumn<QString>("whole");
+        const QString counts = QStringLiteral(": Das Feld zählt als 0.");
+        QTest::newRow("value") << "2,5" << "read" << "Q1 · i: Wert: 2,5";
+        // -2^-310, formed by exact multiplications of halves.
+        QTest::newRow("long value") << "0-0,5^310" << "read" << "Q1 · i: Wert: -4,794036587204811 · 10^-94";
+        QTest::newRow("syntax error") << "2+*3" << "read" << "Q1 · i: Syntaxfehler bei Zeichen 3 (»*«)" + counts;
+        QTest::newRow("error at the end") << "2*" << "read" << "Q1 · i: Syntaxfehler am Ende des Textes" + counts;
+        QTest::newRow("cap") << "20000000000" << "read"
+                             << "Q1 · i: Wert zu groß oder nicht berechenbar am Ende des Textes" + counts;
+        // 2^63 is beyond the signed 64-bit integer that MCARLO truncates to.
+        QTest::newRow("fault") << "MCARLO(9223372036854775808)" << "read"
+                               << "Q1 · i: Ungültige Gleitkommaoperation: Die Berechnung bricht bei diesem Feld ab.";
+        // P is 0 in a new window.
+        QTest::newRow("P caveat") << "P-1/3" << "read"
+                                  << "Q1 · i: Wert: -0,3333333333333333 – die Berechnung kann einen anderen Wert "
+                                     "ergeben, da das Feld P liest oder Zufallszahlen zieht.";
+        QTest::newRow("nested too deeply")
+            << QString(1000, QLatin1Char('(')) + "1" + QString(1000, QLatin1Char(')')) << "read"
+            << "Q1 · i: Syntaxfehler: Der Text ist zu tief verschachtelt (mehr als 999 Klammern und Aufrufe "
+               "ineinander)." + counts.mid(1);
+        QTest::newRow("summary of one field") << "2*)" << "run" << "Q1 · i: Syntaxfehler bei Zeichen 3 – zählt als 0";
+        QTest::newRow("summary of one field nested too deeply")
+            << QString(1000, QLatin1Char('(')) + "1" + QString(1000, QLatin1Char(')')) << "run"
+            << "Q1 · i: Syntaxfehler: zu tief verschachtelt – zählt als 0";
+        // Q1 Realteil and Q2 Realteil are in error as well, see the test.
+        QTest::newRow("summary of three fields") << "2*)" << "run three"
+                                                 << "Q1 Realteil: Rechenfehler bei Zeichen 2 – zählt als 0\n"
+                                                    "Q1 · i: Syntaxfehler bei Zeichen 3 – zählt als 0\n"
+                                                    "Q2 Realteil: Wert zu groß oder nicht berechenbar am Ende des "
+                                                    "Textes – zählt als 0";
+        QTest::newRow("cancel") << kLongText << "cancel" << "Berechnung abgebrochen.";
+    }
+
+    void noteLineTextFitsTheLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, action);
+        QFETCH(QString, whole);
+        QLabel* noteLine = NoteLineOf(*form);
+        QLineEdit* field = Field(*form, "eq2");
+        field->setFocus();
+        field->setText(text);
+        if (action == QLatin1String("run three")) {
+            Field(*form, "eq1")->setText(QStringLiteral("1/0"));
+            Field(*form, "eq5")->setText(QStringLiteral("20000000000"));
+        }
+        if (action == QLatin1String("cancel")) {
+            RunButton(*form)->click();
+            QVERIFY(form->IsRunning());
+            QTest::keyClick(form.get(), Qt::Key_Escape);
+            QVERIFY(WaitForRun(*form));
+        } else if (action != QLatin1String("read")) {
+            QVERIFY(ClickAndWait(*form));
+        }
+        QTRY_COMPARE(noteLine->accessibleDescription(), whole);
+        QCOMPARE(noteLine->toolTip(), whole);
+        QVERIFY2(noteLine->heightForWidth(noteLine->width()) <= noteLine->height(), qPrintable(noteLine->text()));
     }
 
     void openTooltipFollowsTheNote()
@@ -125,9 +202,62 @@ private slots:
     {
         SetFields(*form, {"1", "2*)", "-1", "4", "π*/2", "1", "-1", "1"});
         QVERIFY(ClickAndWait(*form));
+        QCOMPARE(NoteLineOf(*form)->text(), QStringLiteral("Q1 · i, Q2 Realteil: Fehler – zählen als 0"));
         // π counts as one character as typed.
-        QCOMPARE(NoteLineOf(*form)->text(), QStringLiteral("Q1 · i: Syntaxfehler bei Zeichen 3 – zählt als 0\n"
-                                                           "Q2 Realteil: Syntaxfehler bei Zeichen 3 – zählt als 0"));
+        QCOMPARE(NoteLineOf(*form)->accessibleDescription(),
+                 QStringLiteral("Q1 · i: Syntaxfehler bei Zeichen 3 – zählt als 0\n"
+                                "Q2 Realteil: Syntaxfehler bei Zeichen 3 – zählt als 0"));
+        Field(*form, "eq5")->setText(QStringLiteral("3"));
+        QVERIFY(ClickAndWait(*form));
+        QCOMPARE(NoteLineOf(*form)->text(), QStringLiteral("Q1 · i: Syntaxfehler bei Zeichen 3 – zählt als 0"));
+    }
+
+    // Enter right after typing starts the run before the field's preview; the preview that follows
+    // the run leaves the run's note on the line.
+    void runNoteStaysWhenTheFieldIsReadAfterTheRun()
+    {
+        QLineEdit* field = Field(*form, "eq2");
+        field->setFocus();
+        QTRY_COMPARE(field->toolTip(), QStringLiteral("Wert: -2"));
+        QSignalSpy finished(form.get(), &Tpformx11::RunFinished);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("2*)"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(finished.count() > 0 || finished.wait(60000));
+        QTRY_COMPARE(field->toolTip(), QStringLiteral("Syntaxfehler bei Zeichen 3 (»)«): Das Feld zählt als 0."));
+        QCOMPARE(NoteLineOf(*form)->text(), QStringLiteral("Q1 · i: Syntaxfehler bei Zeichen 3 – zählt als 0"));
+        // It goes when the focus moves to another field.
+        Field(*form, "eq3")->setFocus();
+        QTRY_COMPARE(NoteLineOf(*form)->text(), QStringLiteral("= -1"));
+    }
+
+    // A run without anything to say gives the line back to the focused field's note.
+    void runWithoutANoteShowsTheFocusedFieldsNote()
+    {
+        QLabel* noteLine = NoteLineOf(*form);
+        Field(*form, "eq1")->setFocus();
+        QTRY_COMPARE(noteLine->text(), QStringLiteral("= 1"));
+        Field(*form, "eq1")->setText(kShortLongText);
+        RunButton(*form)->click();
+        QVERIFY(form->IsRunning());
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QVERIFY(WaitForRun(*form));
+        QCOMPARE(noteLine->text(), QStringLiteral("Berechnung abgebrochen."));
+        QVERIFY(ClickAndWait(*form));
+        QCOMPARE(noteLine->accessibleDescription(), QStringLiteral("Q1 Realteil: ") + Field(*form, "eq1")->toolTip());
+
+        // A field mended while another has the focus: the next run no longer names it.
+        Field(*form, "eq1")->setText(QStringLiteral("1"));
+        Field(*form, "eq2")->setText(QStringLiteral("2*)"));
+        QVERIFY(ClickAndWait(*form));
+        QCOMPARE(noteLine->text(), QStringLiteral("Q1 · i: Syntaxfehler bei Zeichen 3 – zählt als 0"));
+        Field(*form, "eq2")->setText(QStringLiteral("-2"));
+        QVERIFY(ClickAndWait(*form));
+        QTRY_COMPARE(noteLine->text(), QStringLiteral("= 1"));
+        // With the focus on another control than a field, nothing.
+        ListOf(*form)->setFocus();
+        QVERIFY(ClickAndWait(*form));
+        QCOMPARE(noteLine->text(), QString());
     }
 
     void noteLineSaysACancel()
