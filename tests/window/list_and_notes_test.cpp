@@ -1,7 +1,6 @@
 // What the window tells about a run and a field: the note line, undefined rows and why, the row that
 // ends a list cut short, copying the whole list, the context menu from the keyboard, long texts kept
 // whole and a double-click that starts one run.
-#include <cstring>
 #include <memory>
 
 #include <QAccessible>
@@ -78,11 +77,6 @@ QAction* MenuEntry(QMenu& menu, const QString& start)
     for (QAction* action : menu.actions())
         if (action->text().startsWith(start)) return action;
     return nullptr;
-}
-
-bool SameComponents(const quaternionen::Quaternion& x, const quaternionen::Quaternion& y)
-{
-    return std::memcmp(&x, &y, sizeof x) == 0;
 }
 
 }  // namespace
@@ -380,8 +374,11 @@ private slots:
         QTest::newRow("a zero component") << QStringList{} << 5 << 1;
         // 0.5^1000 = 2^-1000, a tiny value written out in full.
         QTest::newRow("tiny components") << QStringList{"0,5^1000", "0-0,5^1070", "0", "1", "3", "1", "-1", "1"} << 1 << 2;
-        // The largest value a field takes, and a negative one below -10^10.
-        QTest::newRow("values up to 10^10") << QStringList{"10000000000", "-2", "-1", "4", "3", "1", "-1", "1"} << 6 << 1;
+        // «Quaternion 1» holds the largest value a field takes, 10^10 itself.
+        QTest::newRow("a component of 10^10") << QStringList{"10000000000", "-2", "-1", "4", "3", "1", "-1", "1"} << 1 << 2;
+        // Below -10^10 nothing is capped.
+        QTest::newRow("a component below -10^10")
+            << QStringList{"0-20000000000", "-2", "-1", "4", "3", "1", "-1", "1"} << 1 << 2;
     }
 
     void takingARowOverReadsItBackBitForBit()
@@ -403,7 +400,7 @@ private slots:
         ClickAndCloseMessage(*form);
         // «Quaternion 1» is row 1, «Quaternion 2» row 2.
         const quaternionen::Quaternion read = list->RowAt(quaternion)->value;
-        QVERIFY2(SameComponents(read, taken), qPrintable(ListRows(*form).at(quaternion)));
+        QVERIFY2(SameBits(read, taken), qPrintable(ListRows(*form).at(quaternion)));
     }
 
     void takingOverIsRefusedWhereNoFieldHoldsTheRow_data()
@@ -430,6 +427,21 @@ private slots:
             QVERIFY(entry != nullptr);
             QVERIFY(!entry->isEnabled());
             QCOMPARE(entry->text(), start + QStringLiteral(" – ") + why);
+        }
+    }
+
+    void takingOverAnEmptyRowOrAHeadingIsRefused()
+    {
+        QVERIFY(ClickAndWait(*form));
+        quaternionen::ResultList* list = ListOf(*form);
+        // Row 0 is empty, row 14 the heading «Quaternion Q1».
+        for (const int row : {0, 14}) {
+            list->setCurrentRow(row);
+            const std::unique_ptr<QMenu> menu = list->CreateContextMenu();
+            QAction* entry = MenuEntry(*menu, QStringLiteral("Als Q2 übernehmen"));
+            QVERIFY(entry != nullptr);
+            QVERIFY(!entry->isEnabled());
+            QCOMPARE(entry->text(), QStringLiteral("Als Q2 übernehmen – nur eine Ergebniszeile hat einen Wert"));
         }
     }
 
