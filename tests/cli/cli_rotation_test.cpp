@@ -59,6 +59,9 @@ const FormCase kFormCases[] = {
     {"FromAxisAngleInDegrees", {"--from", "axis-angle", "0", "0", "2", "180"}, {"Einheitsquaternion\t0 0 0 1"}},
     {"FromAxisAngleWithEquals", {"--from=axis-angle", "0", "0", "1", "90"}, {kQuarterTurnAboutZ}},
     {"FromRotationVector", {"--from", "rotation-vector", "0", "0", "-180"}, {"Einheitsquaternion\t0 0 0 1"}},
+    // The examples of --help, the man page and the README: 90° about z, and x taken to y.
+    {"FromRotationVectorOfAQuarterTurn", {"--from", "rotation-vector", "0", "0", "90"}, {kQuarterTurnAboutZ}},
+    {"FromVectorsXToY", {"--from", "vectors", "1", "0", "0", "0", "1", "0"}, {kQuarterTurnAboutZ}},
     {"FromEulerZYXByDefault", {"--from", "euler", "90", "0", "0"}, {kQuarterTurnAboutZ}},
     {"FromExtrinsicEulerInRadians", {"--from", "euler", "--euler", "xyz", "--radians", "0", "0", "pi"},
      {"Einheitsquaternion\t0 0 0 1"}},
