@@ -220,10 +220,12 @@ inline Ext NearestWhole(Ext x)
     return (x + kRoundingShift) - kRoundingShift;
 }
 
-// The quadrant of a whole number k of quarter turns, k below 2^53 in magnitude.
+// The quadrant of a whole number k of quarter turns, |k| < 2^62: k − 4·round(k/4) lies in
+// [-2, 2], every step exact, so that even a k beyond a double's 53 bits keeps its last two.
 inline int QuadrantOf(Ext k)
 {
-    return static_cast<int>(static_cast<long long>(static_cast<double>(k)) & 3);
+    const Ext rest = k - 4 * NearestWhole(k / 4);
+    return static_cast<int>(static_cast<double>(rest)) & 3;
 }
 
 template <std::size_t N>
