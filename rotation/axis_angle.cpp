@@ -28,9 +28,9 @@ ExtAxisAngle ExtAxisAngleOf(const Quaternion& q)
 {
     const ExtQuaternion e = Widen(q);
     const Ext sign = CanonicalSign(e);
-    const Ext vectorNorm = Sqrt(SquaredNorm(ExtVector{e.x, e.y, e.z}));
+    const Ext vectorNorm = SquareRoot(SquaredNorm(ExtVector{e.x, e.y, e.z}));
     ExtAxisAngle result;
-    result.angle = 2 * ArcTan2(vectorNorm, sign * e.w);
+    result.angle = 2 * Argument(vectorNorm, sign * e.w);
     if (vectorNorm == 0) return result;
     const Ext scale = sign / vectorNorm;
     result.axis = {scale * e.x, scale * e.y, scale * e.z};
@@ -106,14 +106,14 @@ RotationResult<Quaternion> FromAxisAngle(const Vector3& axis, double angle, Angl
         return {.value = {1, 0, 0, 0}};
     }
     const ExtVector direction = Widen(axis);
-    return {.value = StoreTurn(direction, Sqrt(SquaredNorm(direction)), angle, unit)};
+    return {.value = StoreTurn(direction, SquareRoot(SquaredNorm(direction)), angle, unit)};
 }
 
 Quaternion FromRotationVector(const Vector3& rotationVector, AngleUnit unit)
 {
     if (IsZero(rotationVector)) return {1, 0, 0, 0};
     const ExtVector direction = Widen(rotationVector);
-    const Ext angle = Sqrt(SquaredNorm(direction));
+    const Ext angle = SquareRoot(SquaredNorm(direction));
     return StoreTurn(direction, angle, angle, unit);
 }
 

@@ -55,17 +55,6 @@ Ext HandednessOf(int a, int b)
     return (a + 1) % 3 == b ? 1 : -1;
 }
 
-// The half-angle quaternion cos(θ/2) + sin(θ/2)·e_axis.
-ExtQuaternion AxisTurn(int axis, double angle, AngleUnit unit)
-{
-    Ext sine = 0, cosine = 0;
-    HalfAngleSinCos(angle, unit, sine, cosine);
-    ExtQuaternion q{cosine, 0, 0, 0};
-    Ext* const vector[] = {&q.x, &q.y, &q.z};
-    *vector[axis] = sine;
-    return q;
-}
-
 constexpr std::string_view kAxisLetters = "xyz";
 
 int LetterAxis(char letter)
@@ -103,8 +92,8 @@ RotationResult<EulerAngles> EulerAnglesOf(const Quaternion& q, const EulerSequen
         differenceCos = vector[b] + e.w;
         differenceSin = epsilon * vector[c] + vector[a];
     }
-    const Ext sumRadius = Sqrt(sumCos * sumCos + sumSin * sumSin);
-    const Ext differenceRadius = Sqrt(differenceCos * differenceCos + differenceSin * differenceSin);
+    const Ext sumRadius = SquareRoot(sumCos * sumCos + sumSin * sumSin);
+    const Ext differenceRadius = SquareRoot(differenceCos * differenceCos + differenceSin * differenceSin);
     // β' = 2·atan2(|(C, D)|, |(A, B)|) is β for a = c and β + π/2 otherwise; it lies within
     // kGimbalTolerance of its bound 0 (or π) exactly where |(C, D)| (or |(A, B)|) is at most
     // tan(kGimbalTolerance/2) times the other pair.
@@ -112,8 +101,8 @@ RotationResult<EulerAngles> EulerAnglesOf(const Quaternion& q, const EulerSequen
     const bool besideHalfTurn = sumRadius <= kTanHalfGimbalTolerance * differenceRadius;
     // For a ≠ c, tan β = (|(C, D)|² − |(A, B)|²)/(2·|(A, B)|·|(C, D)|), whose numerator is
     // 4·(w·q_b + ε·q_a·q_c): read so, a small β keeps its relative accuracy.
-    const Ext theta2 = proper ? 2 * ArcTan2(differenceRadius, sumRadius)
-                              : ArcTan2(2 * (e.w * vector[b] + epsilon * vector[a] * vector[c]),
+    const Ext theta2 = proper ? 2 * Argument(differenceRadius, sumRadius)
+                              : Argument(2 * (e.w * vector[b] + epsilon * vector[a] * vector[c]),
                                         sumRadius * differenceRadius);
     const Ext gammaSign = proper ? 1 : -epsilon;
 
@@ -122,19 +111,19 @@ RotationResult<EulerAngles> EulerAnglesOf(const Quaternion& q, const EulerSequen
     // when σ and δ are each near ±π/2 or a half turn.
     Ext alpha = 0, gamma = 0;
     if (!besideZero && !besideHalfTurn) {
-        alpha = ArcTan2(sumCos * differenceSin + sumSin * differenceCos,
+        alpha = Argument(sumCos * differenceSin + sumSin * differenceCos,
                         sumCos * differenceCos - sumSin * differenceSin);
-        gamma = gammaSign * ArcTan2(sumSin * differenceCos - sumCos * differenceSin,
+        gamma = gammaSign * Argument(sumSin * differenceCos - sumCos * differenceSin,
                                     sumCos * differenceCos + sumSin * differenceSin);
     } else if (besideZero) {
-        const Ext twiceSum = ArcTan2(2 * sumCos * sumSin, sumCos * sumCos - sumSin * sumSin);
+        const Ext twiceSum = Argument(2 * sumCos * sumSin, sumCos * sumCos - sumSin * sumSin);
         if (sequence.intrinsic)  // γ is θ3
             alpha = twiceSum;
         else  // α is θ3
             gamma = gammaSign * twiceSum;
     } else {
         const Ext twiceDifference =
-            ArcTan2(2 * differenceCos * differenceSin, differenceCos * differenceCos - differenceSin * differenceSin);
+            Argument(2 * differenceCos * differenceSin, differenceCos * differenceCos - differenceSin * differenceSin);
         if (sequence.intrinsic)
             alpha = twiceDifference;
         else
@@ -170,10 +159,16 @@ GimbalLockReading GimbalLockOf(const EulerSequence& sequence, double theta2, Ang
 
 Quaternion FromEulerAngles(const std::array<double, 3>& angles, const EulerSequence& sequence, AngleUnit unit)
 {
-    ExtQuaternion turns[3];
-    for (int n = 0; n < 3; ++n) turns[n] = AxisTurn(static_cast<int>(sequence.axes[n]), angles[n], unit);
-    if (sequence.intrinsic) return StoreUnit(Product(Product(turns[0], turns[1]), turns[2]));
-    return StoreUnit(Product(Product(turns[2], turns[1]), turns[0]));
+    // The half-angle quaternions cos(θ/2) + sin(θ/2)·e_axis multiplied in the order of the
+    // product form, each factor's zero components left out of the products.
+    const std::array<int, 3> order = sequence.intrinsic ? std::array<int, 3>{0, 1, 2} : std::array<int, 3>{2, 1, 0};
+    ExtQuaternion product{1, 0, 0, 0};
+    for (const int n : order) {
+        Ext sine = 0, cosine = 0;
+        HalfAngleSinCos(angles[n], unit, sine, cosine);
+        product = TimesAxisTurn(product, static_cast<int>(sequence.axes[n]), cosine, sine);
+    }
+    return StoreUnit(product);
 }
 
 RotationResult<EulerSequence> ParseEulerSequence(std::string_view text)

@@ -5,17 +5,22 @@
 //       [ 2(xy+wz)      w²-x²+y²-z²   2(yz-wx)    ] / (w² + x² + y² + z²)
 //       [ 2(xz-wy)      2(yz+wx)      w²-x²-y²+z² ]
 // so that a quarter turn about an axis gives exact zeros and ones. R·v uses the unrounded R.
-// From M: accepted when det M > 0 and every entry of MᵀM − I lies within 1e-3 of 0. The nearest
-// rotation in the Frobenius norm is the orthogonal polar factor of M; the Newton–Schulz iteration
-// X ← X·(I − (XᵀX − I)/2) converges to it quadratically from such an M (three steps from a
-// deviation of 1e-3, one from an orthogonal matrix rounded to doubles), and Shepperd's formula,
-// from the largest of the trace and the diagonal entries, turns it into a quaternion without
-// cancellation.
+// From M: accepted when det M > 0 and every entry of D = MᵀM − I lies within 1e-3 of 0. The nearest
+// rotation in the Frobenius norm is the orthogonal polar factor M·(I + D)^(-1/2), and the series
+// (I + D)^(-1/2) = Σ c_k·(−D)^k, c_k = binom(2k, k)/4^k, converges fast for ‖D‖₂ <= 3e-3: its
+// first-order part M − M·D/2 in 80 bits, which is all there is for an orthogonal matrix rounded to
+// doubles, and the rest M·Σ_{k>=2} c_k·(−D)^k (at most 4e-6 of M) in doubles, as many terms as
+// the bound on ‖D‖₂ asks for (up to D⁵ for a matrix typed with four decimals, D⁷ at the limit).
+// Shepperd's formula, from the largest of the trace and the diagonal entries, turns it into a
+// quaternion without cancellation.
 // Accuracy: entries, rotated vectors (relative to |v|) and quaternions within one rounding to
-// double plus a few units of 2^-64.
+// double plus a few units of 2^-64 (the terms left out of the series and the rounding of the
+// doubles' part stay below 2^-67).
 #include "rotation/rotation.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "core/runtime.h"
 #include "rotation/working.h"
@@ -25,9 +30,11 @@ namespace quaternionen {
 namespace {
 
 using ExtMatrix = std::array<std::array<Ext, 3>, 3>;
+using DoubleMatrix = std::array<std::array<double, 3>, 3>;
 
 constexpr RotationProblem kZeroQuaternion{.kind = RotationError::ZeroQuaternion};
-// Where the polar iteration stops: X is then orthogonal to far below a double's precision.
+// How far from orthogonal the first-order part may be left (its XᵀX − I): far below a double's
+// precision.
 constexpr Ext kPolarConverged = 1e-20L;
 
 ExtMatrix ExtMatrixOf(const Quaternion& q)
@@ -44,62 +51,99 @@ ExtMatrix ExtMatrixOf(const Quaternion& q)
     }};
 }
 
-ExtMatrix WidenMatrix(const RotationMatrix& m)
+Ext Determinant(const RotationMatrix& matrix)
 {
-    ExtMatrix e;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) e[i][j] = m.rows[i][j];
-    return e;
+    const auto m = [&](int i, int j) { return static_cast<Ext>(matrix.rows[i][j]); };
+    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) - m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0))
+         + m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
 }
 
-Ext Determinant(const ExtMatrix& m)
+// A polynomial in D, symmetric like D: the entries 00, 01, 02, 11, 12, 22.
+template <typename Number>
+using Symmetric = std::array<Number, 6>;
+
+// MᵀM − I in 80 bits.
+Symmetric<Ext> GramDeviation(const RotationMatrix& matrix)
 {
-    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
-         + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    const auto& x = matrix.rows;
+    const auto column = [&](int i, int j) {
+        return (static_cast<Ext>(x[0][i]) * x[0][j] + static_cast<Ext>(x[1][i]) * x[1][j])
+             + static_cast<Ext>(x[2][i]) * x[2][j];
+    };
+    return {column(0, 0) - 1, column(0, 1), column(0, 2), column(1, 1) - 1, column(1, 2), column(2, 2) - 1};
 }
 
-// XᵀX − I, a symmetric matrix.
-ExtMatrix GramDeviation(const ExtMatrix& x)
-{
-    const auto column = [&](int i, int j) { return (x[0][i] * x[0][j] + x[1][i] * x[1][j]) + x[2][i] * x[2][j]; };
-    const Ext d01 = column(0, 1), d02 = column(0, 2), d12 = column(1, 2);
-    return {{
-        {column(0, 0) - 1, d01, d02},
-        {d01, column(1, 1) - 1, d12},
-        {d02, d12, column(2, 2) - 1},
-    }};
-}
-
-Ext LargestMagnitude(const ExtMatrix& m)
+Ext LargestMagnitude(const Symmetric<Ext>& d)
 {
     Ext largest = 0;
-    for (const auto& row : m) {
-        for (const Ext entry : row) {
-            const Ext magnitude = entry < 0 ? -entry : entry;
-            if (magnitude > largest) largest = magnitude;
-        }
+    for (const Ext entry : d) {
+        const Ext magnitude = entry < 0 ? -entry : entry;
+        if (magnitude > largest) largest = magnitude;
     }
     return largest;
 }
 
-// The orthogonal polar factor of x, whose XᵀX − I is d with entries of at most `largest`. The
-// squares of x's singular values lie within e = 3·largest of 1, and a step turns e into (3e² + e³)/4
-// at most (for σ² = 1 + e, σ·(3 − σ²)/2 squared is 1 − (3e² − e³)/4): so the steps needed are
-// known beforehand, one for an orthogonal matrix rounded to doubles, three for 1e-3.
-ExtMatrix PolarFactor(ExtMatrix x, ExtMatrix d, Ext largest)
+// A·B for two polynomials in D (they commute, so the product is symmetric too).
+Symmetric<double> SymmetricProduct(const Symmetric<double>& a, const Symmetric<double>& b)
 {
-    for (Ext bound = 3 * largest; bound > kPolarConverged;) {
-        // X ← X − X·(D/2), row by row; D is symmetric.
-        const Ext h00 = d[0][0] / 2, h01 = d[0][1] / 2, h02 = d[0][2] / 2;
-        const Ext h11 = d[1][1] / 2, h12 = d[1][2] / 2, h22 = d[2][2] / 2;
-        for (auto& row : x) {
-            const Ext r0 = row[0], r1 = row[1], r2 = row[2];
-            row[0] = r0 - ((r0 * h00 + r1 * h01) + r2 * h02);
-            row[1] = r1 - ((r0 * h01 + r1 * h11) + r2 * h12);
-            row[2] = r2 - ((r0 * h02 + r1 * h12) + r2 * h22);
-        }
-        bound = bound * bound * (3 + bound) / 4;
-        if (bound > kPolarConverged) d = GramDeviation(x);
+    const auto [a00, a01, a02, a11, a12, a22] = a;
+    const auto [b00, b01, b02, b11, b12, b22] = b;
+    return {(a00 * b00 + a01 * b01) + a02 * b02, (a00 * b01 + a01 * b11) + a02 * b12,
+            (a00 * b02 + a01 * b12) + a02 * b22, (a01 * b01 + a11 * b11) + a12 * b12,
+            (a01 * b02 + a11 * b12) + a12 * b22, (a02 * b02 + a12 * b12) + a22 * b22};
+}
+
+// The Frobenius norm of d, a bound on its largest eigenvalue in magnitude.
+double FrobeniusNorm(const Symmetric<double>& d)
+{
+    const auto [d00, d01, d02, d11, d12, d22] = d;
+    return std::sqrt(((d00 * d00 + d11 * d11) + d22 * d22) + 2 * ((d01 * d01 + d02 * d02) + d12 * d12));
+}
+
+// c_k = binom(2k, k)/4^k, the coefficients of (I + D)^(-1/2) = Σ c_k·(−D)^k, from k = 2 on.
+constexpr std::array<double, 6> kInverseRootSeries = {3.0 / 8, 5.0 / 16, 35.0 / 128, 63.0 / 256, 231.0 / 1024, 429.0 / 2048};
+// Where the series stops: the terms left out, each at most 3/8 of bound^k, sum to below 2^-67.
+constexpr double kSeriesRest = 1e-20;
+
+// M·Σ_{k>=2} c_k·(−D)^k in doubles: at most 4e-6 of M, so its rounding stays below 2^-70. bound >=
+// ‖D‖₂; the terms taken are those whose bound^k exceeds kSeriesRest (seven at most, since bound <=
+// 3e-3).
+DoubleMatrix HigherOrders(const RotationMatrix& m, const Symmetric<double>& d, double bound)
+{
+    std::size_t terms = 1;
+    for (double power = bound * bound * bound; power > kSeriesRest && terms < kInverseRootSeries.size(); power *= bound)
+        ++terms;
+    // Horner's rule in −D from c_{terms+1} down to c_2, then times D².
+    const auto plusMultipleOfIdentity = [](Symmetric<double> a, double c) {
+        a[0] += c;
+        a[3] += c;
+        a[5] += c;
+        return a;
+    };
+    const Symmetric<double> minusD = {-d[0], -d[1], -d[2], -d[3], -d[4], -d[5]};
+    Symmetric<double> sum = plusMultipleOfIdentity({}, kInverseRootSeries[terms - 1]);
+    for (std::size_t k = terms - 1; k-- > 0;)
+        sum = plusMultipleOfIdentity(SymmetricProduct(sum, minusD), kInverseRootSeries[k]);
+    const auto [q00, q01, q02, q11, q12, q22] = SymmetricProduct(SymmetricProduct(d, d), sum);
+    DoubleMatrix product;
+    for (int i = 0; i < 3; ++i) {
+        const double r0 = m.rows[i][0], r1 = m.rows[i][1], r2 = m.rows[i][2];
+        product[i] = {(r0 * q00 + r1 * q01) + r2 * q02, (r0 * q01 + r1 * q11) + r2 * q12, (r0 * q02 + r1 * q12) + r2 * q22};
+    }
+    return product;
+}
+
+// M − M·(D/2) + higher, the first-order part of the polar factor M·(I + D)^(-1/2) row by row in 80
+// bits, plus the higher orders.
+ExtMatrix PolarFactor(const RotationMatrix& m, const Symmetric<Ext>& d, const DoubleMatrix& higher)
+{
+    const Ext h00 = d[0] / 2, h01 = d[1] / 2, h02 = d[2] / 2, h11 = d[3] / 2, h12 = d[4] / 2, h22 = d[5] / 2;
+    ExtMatrix x;
+    for (int i = 0; i < 3; ++i) {
+        const Ext r0 = m.rows[i][0], r1 = m.rows[i][1], r2 = m.rows[i][2];
+        x[i][0] = (r0 - ((r0 * h00 + r1 * h01) + r2 * h02)) + higher[i][0];
+        x[i][1] = (r1 - ((r0 * h01 + r1 * h11) + r2 * h12)) + higher[i][1];
+        x[i][2] = (r2 - ((r0 * h02 + r1 * h12) + r2 * h22)) + higher[i][2];
     }
     return x;
 }
@@ -142,15 +186,26 @@ RotationResult<Vector3> RotateVector(const Quaternion& q, const Vector3& v)
 
 RotationResult<Quaternion> FromRotationMatrix(const RotationMatrix& m)
 {
-    const ExtMatrix e = WidenMatrix(m);
-    const Ext determinant = Determinant(e);
+    const Ext determinant = Determinant(m);
     if (!(determinant > 0))
         return {.problem = {.kind = RotationError::MatrixDeterminant, .amount = determinant}};
-    const ExtMatrix deviation = GramDeviation(e);
+    const Symmetric<Ext> deviation = GramDeviation(m);
     const Ext largest = LargestMagnitude(deviation);
     if (largest > kOrthogonalityTolerance)
         return {.problem = {.kind = RotationError::MatrixNotOrthogonal, .amount = largest}};
-    return {.value = StoreUnit(ShepperdQuaternion(PolarFactor(e, deviation, largest)))};
+    // ‖D‖₂ <= 3·largest = bound, and the first-order part alone leaves XᵀX − I within
+    // (3·bound² + bound³)/4 of 0: for an orthogonal matrix rounded to doubles that is all.
+    const Ext bound = 3 * largest;
+    DoubleMatrix higher{};
+    if (bound * bound * (3 + bound) / 4 > kPolarConverged) {
+        const Symmetric<double> d = {static_cast<double>(deviation[0]), static_cast<double>(deviation[1]),
+                                     static_cast<double>(deviation[2]), static_cast<double>(deviation[3]),
+                                     static_cast<double>(deviation[4]), static_cast<double>(deviation[5])};
+        const double frobenius = FrobeniusNorm(d);
+        higher = HigherOrders(m, d, frobenius < bound ? frobenius : static_cast<double>(bound));
+    }
+    const ExtMatrix x = PolarFactor(m, deviation, higher);
+    return {.value = StoreUnit(ShepperdQuaternion(x))};
 }
 
 }  // namespace quaternionen

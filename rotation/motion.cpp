@@ -41,7 +41,7 @@ int ZeroArgument(const Quaternion& q1, const Quaternion& q2)
 ExtQuaternion Normalised(const Quaternion& q)
 {
     const ExtQuaternion e = Widen(q);
-    const Ext norm = Sqrt(SquaredNorm(e));
+    const Ext norm = SquareRoot(SquaredNorm(e));
     return {e.w / norm, e.x / norm, e.y / norm, e.z / norm};
 }
 
@@ -62,10 +62,10 @@ RotationResult<Quaternion> Slerp(const Quaternion& q1, const Quaternion& q2, dou
     const ExtQuaternion from = Normalised(q1);
     ExtQuaternion p = Product(Conjugate(from), Normalised(q2));
     if (p.w < 0) p = {-p.w, -p.x, -p.y, -p.z};
-    const Ext sine = Sqrt(SquaredNorm(ExtVector{p.x, p.y, p.z}));
+    const Ext sine = SquareRoot(SquaredNorm(ExtVector{p.x, p.y, p.z}));
     if (sine == 0) return {.value = StoreUnit(from)};
     Ext turnSine = 0, turnCosine = 0;
-    SinCosOfRadians(t * ArcTan2(sine, p.w), turnSine, turnCosine);
+    SinCosOfRadians(t * Argument(sine, p.w), turnSine, turnCosine);
     const Ext scale = turnSine / sine;
     return {.value = StoreUnit(Product(from, {turnCosine, scale * p.x, scale * p.y, scale * p.z}))};
 }
@@ -78,7 +78,7 @@ RotationResult<double> AngleBetween(const Quaternion& q1, const Quaternion& q2, 
     const Ext sign = dot < 0 ? -1 : 1;
     const ExtQuaternion difference{from.w - sign * to.w, from.x - sign * to.x, from.y - sign * to.y, from.z - sign * to.z};
     const ExtQuaternion sum{from.w + sign * to.w, from.x + sign * to.x, from.y + sign * to.y, from.z + sign * to.z};
-    return {.value = StoreAngle(4 * ArcTan2(Sqrt(SquaredNorm(difference)), Sqrt(SquaredNorm(sum))), unit)};
+    return {.value = StoreAngle(4 * Argument(SquareRoot(SquaredNorm(difference)), SquareRoot(SquaredNorm(sum))), unit)};
 }
 
 RotationResult<Quaternion> RelativeRotation(const Quaternion& q1, const Quaternion& q2)
@@ -100,14 +100,14 @@ RotationResult<Quaternion> FromVectors(const Vector3& u, const Vector3& v)
     const ExtVector from = Widen(u), to = Widen(v);
     const ExtVector axis = Cross(from, to);
     const Ext dot = (from.x * to.x + from.y * to.y) + from.z * to.z;
-    const Ext sine = Sqrt(SquaredNorm(axis));
+    const Ext sine = SquareRoot(SquaredNorm(axis));
     if (sine == 0) {
         if (dot > 0) return {.value = {1, 0, 0, 0}};
         const ExtVector halfTurnAxis = Cross(from, SmallestBasisVector(from));
         return {.value = StoreUnit({0, halfTurnAxis.x, halfTurnAxis.y, halfTurnAxis.z})};
     }
     Ext halfSine = 0, halfCosine = 0;
-    HalfAngleSinCos(ArcTan2(sine, dot), AngleUnit::Radians, halfSine, halfCosine);
+    HalfAngleSinCos(Argument(sine, dot), AngleUnit::Radians, halfSine, halfCosine);
     const Ext scale = halfSine / sine;
     return {.value = StoreUnit({halfCosine, scale * axis.x, scale * axis.y, scale * axis.z})};
 }

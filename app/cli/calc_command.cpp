@@ -11,6 +11,7 @@
 #include "calculator/format.h"
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
+#include "app/cli/rotation_command.h"
 #include "core/encoding.h"
 
 namespace quaternionen {
@@ -47,6 +48,9 @@ ParsedOptions<CalcOptions> ParseOptions(int argc, char** argv)
                 options.strict = true;
             } else if (arg == "--") {
                 optionsEnded = true;  // every later argument is a field text, even "--5"
+            } else if (IsRotationMode(arg)) {
+                // main only looks for a rotation form in the first argument
+                return UsageProblem{std::string(arg) + " must come first"};
             } else {
                 return UsageProblem{"unknown option " + std::string(arg)};
             }

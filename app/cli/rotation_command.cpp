@@ -1,7 +1,9 @@
 // The rotation forms at work: each value read like a field on a fresh session, the rotation
 // computed, and its rows written as text, raw or one JSON document. A value that is refused and
-// an input the conventions exclude are usage errors; a floating-point fault (a rotated vector
-// beyond the double range) ends the run with status 3.
+// an input the conventions exclude are usage errors. The engine's one fault here, a rotated vector
+// beyond the double range, cannot happen from the command line: a value read like a field is at
+// most 1e10 in magnitude, and R·v is no longer than v. Should the engine ever raise a fault, the
+// run still ends as every other form's does, with its message and status 3.
 #include <cstdio>
 #include <string>
 
@@ -84,7 +86,7 @@ std::string ProblemMessage(const RotationOptions& options, const RotationProblem
     case RotationError::MatrixDeterminant:
         return "the matrix is no rotation: its determinant " + std::string(amount) + " is not positive";
     case RotationError::MatrixNotOrthogonal:
-        return "the matrix is no rotation: an entry of M^T M - I is " + std::string(amount) + ", more than 0.001 from 0";
+        return "the matrix is no rotation: the largest entry of M^T M - I is " + std::string(amount) + ", more than 0.001 from 0";
     default: return "the sequence is no Euler sequence";
     }
 }
@@ -200,7 +202,7 @@ int RunRotationForm(const RotationOptions& options)
     RotationOutcome outcome;
     try {
         outcome = Compute(options, read.values);
-    } catch (const FloatFault& fault) {
+    } catch (const FloatFault& fault) {  // not reached from the command line, see above
         std::fprintf(stderr, "%s\n", FaultMessageUtf8(fault.kind).c_str());
         return kExitFault;
     }

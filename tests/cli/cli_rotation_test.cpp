@@ -59,6 +59,9 @@ const FormCase kFormCases[] = {
     {"FromAxisAngleInDegrees", {"--from", "axis-angle", "0", "0", "2", "180"}, {"Einheitsquaternion\t0 0 0 1"}},
     {"FromAxisAngleWithEquals", {"--from=axis-angle", "0", "0", "1", "90"}, {kQuarterTurnAboutZ}},
     {"FromRotationVector", {"--from", "rotation-vector", "0", "0", "-180"}, {"Einheitsquaternion\t0 0 0 1"}},
+    // The examples of --help, the man page and the README: 90° about z, and x taken to y.
+    {"FromRotationVectorOfAQuarterTurn", {"--from", "rotation-vector", "0", "0", "90"}, {kQuarterTurnAboutZ}},
+    {"FromVectorsXToY", {"--from", "vectors", "1", "0", "0", "0", "1", "0"}, {kQuarterTurnAboutZ}},
     {"FromEulerZYXByDefault", {"--from", "euler", "90", "0", "0"}, {kQuarterTurnAboutZ}},
     {"FromExtrinsicEulerInRadians", {"--from", "euler", "--euler", "xyz", "--radians", "0", "0", "pi"},
      {"Einheitsquaternion\t0 0 0 1"}},
@@ -134,6 +137,8 @@ const UsageCase kUsageCases[] = {
     {"DashesWithoutEndOfOptions", {"--rotation", "1", "0", "0", "--1"}, "unknown option --1"},
     {"SecondModeOption", {"--rotation", "--between", "1", "0", "0", "0"},
      "only one mode option, and it comes first: --between"},
+    {"ModeOptionAfterAnother", {"--json", "--rotation", "1", "0", "0", "0"}, "--rotation must come first"},
+    {"FromWithKindAfterAnother", {"--raw", "--from=euler", "0", "0", "0"}, "--from=euler must come first"},
     {"RawWithJson", {"--slerp", "--raw", "--json", "1", "0", "0", "0", "1", "0", "0", "0", "1"},
      "--raw and --json exclude each other"},
     {"EulerWithRotate", {"--rotate", "--euler", "XYZ", "1", "0", "0", "0", "1", "0", "0"}, "--euler is not used by --rotate"},
@@ -168,7 +173,7 @@ const UsageCase kUsageCases[] = {
     {"Reflection", {"--from", "matrix", "1", "0", "0", "0", "1", "0", "0", "0", "-1"},
      "the matrix is no rotation: its determinant -1 is not positive"},
     {"OneHundredthFromOrthogonal", {"--from", "matrix", "1,01", "0", "0", "0", "1", "0", "0", "0", "1"},
-     "the matrix is no rotation: an entry of M^T M - I is 0.0201, more than 0.001 from 0"},
+     "the matrix is no rotation: the largest entry of M^T M - I is 0.0201, more than 0.001 from 0"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CliRotationUsage, testing::ValuesIn(kUsageCases), NameField());
 

@@ -367,6 +367,16 @@ TEST(RotationFromMatrix, NearestRotationOfARotationTimesASymmetricMatrix)
     ExpectSameQuaternion(ValueOf(FromRotationMatrix({{{{1.0004, 0, 0}, {0, 1, 0}, {0, 0, 0.9997}}}})), {1, 0, 0, 0});
 }
 
+// The same R times S = (1.0004, 0.0003, 0.0002; 0.0003, 0.9996, 0.0001; 0.0002, 0.0001, 1.0003),
+// whose S² − I = MᵀM − I comes within 2e-4 of the tolerance (its largest entry is 8.0e-4): every
+// order of the polar factor's series counts, and the exact result (1 + i + j + k)/2 lies so far
+// inside its doubles' spacing that it comes out bit for bit.
+TEST(RotationFromMatrix, NearestRotationCloseToTheToleranceIsExact)
+{
+    const RotationMatrix m{{{{0.0002, 0.0001, 1.0003}, {1.0004, 0.0003, 0.0002}, {0.0003, 0.9996, 0.0001}}}};
+    ExpectSameQuaternion(ValueOf(FromRotationMatrix(m)), {0.5, 0.5, 0.5, 0.5});
+}
+
 // The rotation of 3 + i − j + k, (2/3, −2/3, −1/3; 1/3, 2/3, −2/3; 2/3, 1/3, 2/3), typed with four
 // decimals: each entry is off by 3.3e-5, the matrix by 1e-4 in the Frobenius norm, so the nearest
 // rotation lies within 2e-4 of the true one in that norm, which is 1e-4 in the quaternion.

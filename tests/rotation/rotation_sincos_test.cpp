@@ -65,4 +65,23 @@ TEST(RotationSinCos, HalfAngleInDegreesAgreesWithTheLibrary)
     }
 }
 
+// Beyond 2^53 quarter turns of the half angle (angles from 2^60 degrees on, all multiples of 256)
+// the count of quarter turns outgrows a double; reduced by whole turns first, exactly, the
+// library's value needs an argument of at most 2π.
+TEST(RotationSinCos, HalfAngleOfHugeDegreesAgreesWithTheLibrary)
+{
+    constexpr long double kRadiansPerDegreeValue = 0.0174532925199432957692369076848861271L;
+    std::mt19937_64 engine(44);
+    std::uniform_real_distribution<double> uniform(0x1p60, 0x1p62);
+    for (int n = 0; n < 2000; ++n) {
+        const double degrees = n % 2 ? uniform(engine) : -uniform(engine);
+        long double sine = 0, cosine = 0;
+        HalfAngleSinCos(degrees, AngleUnit::Degrees, sine, cosine);
+        const long double half = std::fmod(static_cast<long double>(degrees) / 2, 360.0L) * kRadiansPerDegreeValue;
+        const long double tolerance = 16 * kUnit;
+        EXPECT_NEAR(static_cast<double>(sine - sinl(half)), 0, static_cast<double>(tolerance)) << degrees;
+        EXPECT_NEAR(static_cast<double>(cosine - cosl(half)), 0, static_cast<double>(tolerance)) << degrees;
+    }
+}
+
 }  // namespace
