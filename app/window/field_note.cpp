@@ -126,9 +126,13 @@ FieldNote DescribeField(const QString& typed, const FieldReading& reading)
     const Evaluation& evaluation = reading.evaluation;
     if (evaluation.code == kEvalOk) {
         const QString value = ShortestDecimal(evaluation.value);
-        if (!evaluation.readsSession) return {QStringLiteral("Wert: ") + value, false, QStringLiteral("= ") + value};
-        return {QStringLiteral("Wert: ") + value + QStringLiteral(" – ") + kSessionCaveat, false,
-                QStringLiteral("= ") + value + kLineSessionCaveat};
+        QString text = QStringLiteral("Wert: ") + value;
+        QString line = QStringLiteral("= ") + value;
+        if (evaluation.readsSession) {
+            text += QStringLiteral(" – ") + kSessionCaveat;
+            line += kLineSessionCaveat;
+        }
+        return {text, false, line};
     }
     QString text = evaluation.nestedTooDeeply
                        ? ErrorKind(evaluation.code) + QStringLiteral(": Der Text ist zu tief verschachtelt (mehr als 999 "

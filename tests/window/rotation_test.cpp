@@ -114,6 +114,16 @@ FieldEdit* Input(const RotationWindow& window, const char* name)
     return Part<FieldEdit>(window, QString::fromLatin1(name));
 }
 
+// Axis and angle typed into the input as a user does.
+void TypeAxisAngle(RotationWindow& window, const char* x, const char* y, const char* z, const char* angle)
+{
+    Part<QComboBox>(window, QStringLiteral("inputKind"))->setCurrentIndex(0);
+    Input(window, "inputAxisX")->setText(QString::fromUtf8(x));
+    Input(window, "inputAxisY")->setText(QString::fromUtf8(y));
+    Input(window, "inputAxisZ")->setText(QString::fromUtf8(z));
+    Input(window, "inputAngle")->setText(QString::fromUtf8(angle));
+}
+
 // Each field's text read on a fresh session, as the command line reads its values.
 double Read(const char* text)
 {
@@ -388,11 +398,7 @@ private slots:
     {
         RotationButton(*form)->click();
         RotationWindow& window = *Rotation(*form);
-        Part<QComboBox>(window, QStringLiteral("inputKind"))->setCurrentIndex(0);
-        Input(window, "inputAxisX")->setText(QStringLiteral("1"));
-        Input(window, "inputAxisY")->setText(QStringLiteral("WURZEL(2)"));
-        Input(window, "inputAxisZ")->setText(QStringLiteral("-3"));
-        Input(window, "inputAngle")->setText(QStringLiteral("ARCTAN(0,5)*180/PI"));
+        TypeAxisAngle(window, "1", "WURZEL(2)", "-3", "ARCTAN(0,5)*180/PI");
         const RotationResult<Quaternion> unit =
             FromAxisAngle({1, Read("WURZEL(2)"), -3}, Read("ARCTAN(0,5)*180/PI"), AngleUnit::Degrees);
         QVERIFY(unit.Ok());
@@ -418,12 +424,8 @@ private slots:
     {
         RotationButton(*form)->click();
         RotationWindow& window = *Rotation(*form);
-        Part<QComboBox>(window, QStringLiteral("inputKind"))->setCurrentIndex(0);
-        Input(window, "inputAxisX")->setText(QStringLiteral("0"));
-        Input(window, "inputAxisY")->setText(QStringLiteral("0"));
-        Input(window, "inputAxisZ")->setText(QStringLiteral("1"));
+        TypeAxisAngle(window, "0", "0", "1", "P+90");
         FieldEdit* angle = Input(window, "inputAngle");
-        angle->setText(QStringLiteral("P+90"));
         QTRY_VERIFY_WITH_TIMEOUT(angle->toolTip().startsWith(QStringLiteral("Wert: 90")), kWait);
         // 1;90 sets P to 90: the angle becomes a half turn about z.
         Field(*form, "eq1")->setText(QStringLiteral("1;90"));
